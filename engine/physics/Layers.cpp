@@ -1,0 +1,37 @@
+#include "engine/physics/Layers.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+std::array<std::string, Layers::kCount>& Names() {
+    static std::array<std::string, Layers::kCount> names = [] {
+        std::array<std::string, Layers::kCount> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+    auto& names = Names();
+    for (int i = 0; i < kCount; ++i)
+        if (!names[i].empty() && names[i] == name) return i;
+    return -1;
+}
+
+std::string Layers::LayerToName(int layer) {
+    if (layer < 0 || layer >= kCount) return {};
+    return Names()[layer];
+}
+
+void Layers::Define(int layer, std::string name) {
+    if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
+}
+
+}  // namespace Engine

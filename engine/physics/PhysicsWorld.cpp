@@ -1,0 +1,324 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+namespace {
+constexpr int kMaxHashedCells = 512;
+
+enum ContactKind { kEnter, kStay, kExit };
+}  // namespace
+
+// ---------------------------------------------------------------- components
+
+void Collider::OnEnable() { world().physics().Add(*this); }
+void Collider::OnDisable() { world().physics().Remove(*this); }
+
+Bounds BoxCollider::WorldBounds() const {
+    glm::mat4 m = transform().localToWorld();
+    Vector3 h = size * 0.5f;
+    Bounds b{Vector3(INFINITY), Vector3(-INFINITY)};
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner = center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+        Vector3 w = Vector3(m * glm::vec4(corner, 1.f));
+        b.min = glm::min(b.min, w);
+        b.max = glm::max(b.max, w);
+    }
+    return b;
+}
+
+void Rigidbody::OnEnable() { world().physics().AddBody(*this); }
+void Rigidbody::OnDisable() { world().physics().RemoveBody(*this); }
+
+Vector3 Rigidbody::position() const { return transform().position(); }
+Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+
+void Rigidbody::SetPosition(const Vector3& p) {
+    hasMove_ = false;
+    transform().SetPosition(p);
+}
+
+void Rigidbody::SetRotation(const Quaternion& q) {
+    hasTurn_ = false;
+    transform().SetRotation(q);
+}
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    hasMove_ = true;
+    move_ = p;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    hasTurn_ = true;
+    turn_ = q;
+}
+
+// ---------------------------------------------------------------- world
+
+PhysicsWorld::PhysicsWorld() { ignore_.fill(0); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return;
+    if (ignore) {
+        ignore_[a] |= 1u << b;
+        ignore_[b] |= 1u << a;
+    } else {
+        ignore_[a] &= ~(1u << b);
+        ignore_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) return true;
+    return (ignore_[a] & (1u << b)) == 0;
+}
+
+PhysicsWorld::CellKey PhysicsWorld::Key(int x, int y, int z) {
+    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20)) & 0x1FFFFF); };
+    return (u(x) << 42) | (u(y) << 21) | u(z);
+}
+
+void PhysicsWorld::Add(Collider& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    if (c.id_ == 0) c.id_ = nextId_++;
+    c.dirty_ = true;
+    colliders_.push_back(&c);
+    dirty_.push_back(&c);
+    c.gameObject().physicsBodies_++;
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    if (!c.registered_) return;
+    c.registered_ = false;
+    Unindex(c);
+    std::erase(colliders_, &c);
+    std::erase(dirty_, &c);
+    std::erase(large_, &c);
+    c.gameObject().physicsBodies_--;
+    // A collider that goes away leaves its contacts without a leave notice.
+    std::erase_if(contacts_, [&](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+    if (std::find(bodies_.begin(), bodies_.end(), &rb) != bodies_.end()) return;
+    bodies_.push_back(&rb);
+    rb.gameObject().physicsBodies_++;
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), &rb);
+    if (it == bodies_.end()) return;
+    bodies_.erase(it);
+    rb.gameObject().physicsBodies_--;
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::TransformChanged(GameObject& go) {
+    for (auto& comp : go.components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (c && c->registered_ && !c->dirty_) {
+            c->dirty_ = true;
+            dirty_.push_back(c);
+        }
+        if (dynamic_cast<Rigidbody*>(comp.get())) {
+            // A body's own colliders may sit on children.
+            for (auto* child : go.GetComponentsInChildren<Collider>(true))
+                if (child->registered_ && !child->dirty_) {
+                    child->dirty_ = true;
+                    dirty_.push_back(child);
+                }
+        }
+    }
+}
+
+void PhysicsWorld::ObjectGone(GameObject& go) {
+    for (auto& comp : go.components()) {
+        if (auto* c = dynamic_cast<Collider*>(comp.get())) Remove(*c);
+        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) RemoveBody(*rb);
+    }
+}
+
+void PhysicsWorld::Index(Collider& c) {
+    Unindex(c);
+    if (c.attachedRigidbody_) return;  // moving colliders are tested from their body each step
+    Bounds b = c.WorldBounds();
+    c.indexedBounds_ = b;
+    c.indexed_ = true;
+    int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
+    int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
+    int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
+    long cells = long(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
+    if (cells > kMaxHashedCells || cells <= 0) {
+        large_.push_back(&c);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            for (int z = z0; z <= z1; ++z) cells_[Key(x, y, z)].push_back(&c);
+}
+
+void PhysicsWorld::Unindex(Collider& c) {
+    if (!c.indexed_) return;
+    c.indexed_ = false;
+    const Bounds& b = c.indexedBounds_;
+    int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
+    int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
+    int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
+    long cells = long(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
+    if (cells > kMaxHashedCells || cells <= 0) {
+        std::erase(large_, &c);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            for (int z = z0; z <= z1; ++z) {
+                auto it = cells_.find(Key(x, y, z));
+                if (it == cells_.end()) continue;
+                std::erase(it->second, &c);
+                if (it->second.empty()) cells_.erase(it);
+            }
+}
+
+void PhysicsWorld::RefreshAttachments() {
+    if (!attachmentsDirty_) return;
+    attachmentsDirty_ = false;
+    for (Collider* c : colliders_) {
+        Rigidbody* rb = nullptr;
+        for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
+            for (Rigidbody* candidate : t->gameObject().GetComponents<Rigidbody>())
+                if (std::find(bodies_.begin(), bodies_.end(), candidate) != bodies_.end()) {
+                    rb = candidate;
+                    break;
+                }
+        if (rb != c->attachedRigidbody_) {
+            c->attachedRigidbody_ = rb;
+            if (!c->dirty_) {
+                c->dirty_ = true;
+                dirty_.push_back(c);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::ApplyMoves() {
+    auto bodies = bodies_;
+    for (Rigidbody* rb : bodies) {
+        if (rb->hasMove_) {
+            rb->hasMove_ = false;
+            rb->transform().SetPosition(rb->move_);
+        }
+        if (rb->hasTurn_) {
+            rb->hasTurn_ = false;
+            rb->transform().SetRotation(rb->turn_);
+        }
+    }
+}
+
+void PhysicsWorld::Step() {
+    ApplyMoves();
+    RefreshAttachments();
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    for (Collider* c : dirty) {
+        c->dirty_ = false;
+        if (c->registered_) Index(*c);
+    }
+
+    // Current overlaps: every collider of a body against the hash, the large
+    // list and the other bodies' colliders.
+    std::vector<Collider*> moving;
+    for (Collider* c : colliders_)
+        if (c->attachedRigidbody_) moving.push_back(c);
+
+    std::vector<std::pair<Collider*, Collider*>> found;
+    std::vector<Collider*> candidates;
+    for (Collider* m : moving) {
+        Bounds b = m->WorldBounds();
+        candidates.clear();
+        int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
+        int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
+        int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z) {
+                    auto it = cells_.find(Key(x, y, z));
+                    if (it != cells_.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+                }
+        candidates.insert(candidates.end(), large_.begin(), large_.end());
+        for (Collider* o : moving)
+            if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId())
+                candidates.push_back(o);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (Collider* o : candidates) {
+            if (!(m->isTrigger || o->isTrigger)) continue;
+            if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;
+            Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
+            if (!b.Overlaps(ob)) continue;
+            found.emplace_back(m, o);
+        }
+    }
+
+    // Fixed notification order: by the ids of the pair.
+    for (auto& p : found)
+        if (p.first->colliderId() > p.second->colliderId()) std::swap(p.first, p.second);
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+        return std::pair(x.first->colliderId(), x.second->colliderId()) <
+               std::pair(y.first->colliderId(), y.second->colliderId());
+    });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+
+    std::unordered_map<PairKey, Contact, PairHash> now;
+    std::vector<std::pair<Contact, int>> events;
+    for (auto& [a, b] : found) {
+        PairKey key{a->colliderId(), b->colliderId()};
+        Contact c{a, b, Ref<Collider>(a), Ref<Collider>(b)};
+        events.emplace_back(c, contacts_.count(key) ? kStay : kEnter);
+        now.emplace(key, c);
+    }
+    std::vector<std::pair<PairKey, Contact>> left;
+    for (auto& [key, c] : contacts_)
+        if (!now.count(key)) left.emplace_back(key, c);
+    std::sort(left.begin(), left.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [key, c] : left) events.emplace_back(c, kExit);
+    contacts_ = std::move(now);
+
+    for (auto& [c, kind] : events) {
+        // A notification may destroy or disable either side.
+        if (!c.aRef || !c.bRef || (kind != kExit && !(c.a->registered_ && c.b->registered_))) continue;
+        Notify(*c.a, *c.b, kind);
+        if (!c.aRef || !c.bRef) continue;
+        Notify(*c.b, *c.a, kind);
+    }
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
+    auto send = [&](GameObject& go) {
+        for (size_t i = 0; i < go.components().size(); ++i) {
+            Component* comp = go.components()[i].get();
+            if (!comp->isActiveAndEnabled()) continue;
+            Ref<Collider> otherRef(&other);
+            if (kind == kEnter)
+                comp->OnTriggerEnter(other);
+            else if (kind == kStay)
+                comp->OnTriggerStay(other);
+            else
+                comp->OnTriggerExit(other);
+            if (!otherRef) return;
+        }
+    };
+    Ref<Collider> selfRef(&self);
+    send(self.gameObject());
+    if (!selfRef) return;
+    Rigidbody* rb = self.attachedRigidbody();
+    if (rb && &rb->gameObject() != &self.gameObject()) send(rb->gameObject());
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+// Materials: a shader name and named colour, float and texture properties.
+// Each renderer owns its material instances, so changing one tile's colour
+// leaves the others alone.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Material {
+public:
+    explicit Material(std::string shader = "Lit") : shader_(std::move(shader)) {}
+
+    const std::string& shader() const { return shader_; }
+    std::string name;
+
+    void SetColor(std::string_view prop, const Color& c) { colors_[std::string(prop)] = c; }
+    Color GetColor(std::string_view prop) const;
+    bool HasColor(std::string_view prop) const { return colors_.count(std::string(prop)) > 0; }
+    void SetFloat(std::string_view prop, float v) { floats_[std::string(prop)] = v; }
+    float GetFloat(std::string_view prop, float defaultValue = 0.f) const;
+    bool HasFloat(std::string_view prop) const { return floats_.count(std::string(prop)) > 0; }
+    void SetTexture(std::string_view prop, std::string textureName) { textures_[std::string(prop)] = std::move(textureName); }
+    std::string GetTexture(std::string_view prop) const;
+
+    // "_Color" is the main colour.
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(const Color& c) { SetColor("_Color", c); }
+
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+
+private:
+    std::string shader_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, std::string, std::less<>> textures_;
+};
+
+}  // namespace Engine
