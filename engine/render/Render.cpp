@@ -43,8 +43,14 @@ std::string Material::GetTexture(std::string_view prop) const {
 }
 
 Material& MeshRenderer::material() {
-    if (materials.empty()) materials.push_back(std::make_shared<Material>());
-    return *materials.front();
+    if (sharedMaterials.empty()) {
+        sharedMaterials.push_back(std::make_shared<Material>());
+        ownsFirst_ = true;
+    } else if (!ownsFirst_) {
+        sharedMaterials.front() = sharedMaterials.front()->Clone();
+        ownsFirst_ = true;
+    }
+    return *sharedMaterials.front();
 }
 
 void Camera::OnEnable() { Cameras().push_back(this); }

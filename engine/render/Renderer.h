@@ -13,13 +13,19 @@ namespace Engine {
 class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
-    // Instances owned by this renderer (first one is `material()`).
-    std::vector<std::shared_ptr<Material>> materials;
+    // Shared with other renderers until `material()` asks for this renderer's
+    // own instance; templates hand every clone the same material, so a large
+    // board costs no copies until a tile changes its look.
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
     bool castShadows = true;
 
-    // The renderer's own first material, made on demand.
+    // This renderer's own first material, copied from the shared one on first use.
     Material& material();
-    void SetMaterial(const Material& m) { materials.assign(1, m.Clone()); }
+    const Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> m) { sharedMaterials.assign(1, std::move(m)); ownsFirst_ = false; }
+
+private:
+    bool ownsFirst_ = false;
 };
 
 class Camera : public Component {
