@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -24,6 +25,11 @@ std::filesystem::path DefaultRoot() {
 #else
     return "Assets";
 #endif
+}
+
+std::map<std::string, std::string, std::less<>>& Overrides() {
+    static std::map<std::string, std::string, std::less<>> overrides;
+    return overrides;
 }
 
 std::filesystem::path& Root() {
@@ -58,7 +64,11 @@ bool Resources::IsSafeName(std::string_view name) {
     return true;
 }
 
+void Resources::OverrideText(std::string name, std::string text) { Overrides()[std::move(name)] = std::move(text); }
+void Resources::ClearOverrides() { Overrides().clear(); }
+
 std::optional<std::string> Resources::LoadText(std::string_view name) {
+    if (auto it = Overrides().find(name); it != Overrides().end()) return it->second;
     if (!IsSafeName(name)) return std::nullopt;
     for (const char* ext : {".csv", ".txt", ".json"}) {
         auto path = Root() / "Resources" / (std::string(name) + ext);

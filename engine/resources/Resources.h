@@ -23,6 +23,11 @@ public:
     static std::optional<std::string> LoadAssetText(std::string_view relativePath);
 
     static bool IsSafeName(std::string_view name);
+
+    // A text that answers LoadText(name) in place of the shipped file, so a
+    // level author can try a map before shipping it.
+    static void OverrideText(std::string name, std::string text);
+    static void ClearOverrides();
 };
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

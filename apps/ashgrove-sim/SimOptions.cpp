@@ -1,0 +1,84 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+const char* SimUsage() {
+    return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
+           "                    [--data-dir DIR] [--frame-time SECONDS]\n"
+           "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
+           "time and prints what happened as one JSON object.\n"
+           "  --level N        level number to play (default 1)\n"
+           "  --map FILE.csv   build the level with this colour map instead of the shipped one\n"
+           "  --seconds T      run T seconds of game time (default 1)\n"
+           "  --frames N       run N frames\n"
+           "  --seed S         seed of the shared random generator (default 1)\n"
+           "  --data-dir DIR   folder of the stored settings (default: a fresh temporary folder)\n"
+           "  --frame-time S   seconds per frame (default 1/60)\n"
+           "Exit status: 0 after a run, 2 for bad arguments or an unreadable file.\n";
+}
+
+SimParse ParseSimArguments(const std::vector<std::string>& args) {
+    SimParse r;
+    auto& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--level") {
+            if (!value(v)) return r;
+            if (!ParseNumber(v, o.level)) return r.error = "--level takes a whole number, not \"" + v + "\"", r;
+        } else if (a == "--map") {
+            if (!value(v)) return r;
+            o.mapFile = v;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                return r.error = "--seconds takes a number of seconds of 0 or more, not \"" + v + "\"", r;
+            o.seconds = s;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!ParseNumber(v, n) || n < 0) return r.error = "--frames takes a whole number of 0 or more, not \"" + v + "\"", r;
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!ParseNumber(v, o.seed)) return r.error = "--seed takes a whole number of 0 or more, not \"" + v + "\"", r;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return r;
+            o.dataDir = v;
+        } else if (a == "--frame-time") {
+            if (!value(v)) return r;
+            double s = 0;
+            if (!ParseNumber(v, s) || !(s > 0 && s <= 1))
+                return r.error = "--frame-time takes seconds between 0 and 1, not \"" + v + "\"", r;
+            o.frameTime = static_cast<float>(s);
+        } else {
+            r.error = "unknown argument \"" + a + "\"";
+            return r;
+        }
+    }
+    if (o.seconds && o.frames) r.error = "give --seconds or --frames, not both";
+    return r;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Command line of ashgrove-sim.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SimOptions {
+    int level = 1;
+    std::optional<std::string> mapFile;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    unsigned seed = 1;
+    std::optional<std::string> dataDir;
+    float frameTime = 1.f / 60.f;
+    bool help = false;
+};
+
+struct SimParse {
+    SimOptions options;
+    std::string error;  // empty when the arguments are good
+};
+
+SimParse ParseSimArguments(const std::vector<std::string>& args);
+const char* SimUsage();

@@ -1,0 +1,67 @@
+#include "SimReport.h"
+
+#include "engine/core/World.h"
+#include "game/level/MapGenerator.h"
+
+using nlohmann::json;
+
+namespace {
+
+json Vec(const Engine::Vector3& v) { return json::array({v.x, v.y, v.z}); }
+json Col(const Engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+
+json Row(const ColorPrefabRelation& r) {
+    return json{{"entity", ToString(r.Entity())},
+                {"color", Col(r.Color())},
+                {"template", r.Prefab()},
+                {"offset", r.Offset()},
+                {"isObstacle", r.IsObstacle()},
+                {"isEmpty", r.IsEmpty()},
+                {"useGround", r.UseGround()},
+                {"usePairPosition", r.UsePairPosition()}};
+}
+
+}  // namespace
+
+json BoardReport(Engine::World& world) {
+    json out;
+    MapGenerator* gen = MapGenerator::Get.get();
+    if (!gen || !gen->settings) {
+        out["built"] = false;
+        return out;
+    }
+    out["built"] = gen->boardBuilt();
+    if (const MapGeneratorSettings* legend = gen->settings->MapSettings()) {
+        json rows = json::array();
+        rows.push_back(Row(legend->Ground()));
+        rows.push_back(Row(legend->Teleporter()));
+        for (auto& r : legend->Prefabs()) rows.push_back(Row(r));
+        out["legend"] = {{"name", legend->Name()}, {"rows", rows}};
+    }
+    out["rows"] = gen->rows();
+    out["columns"] = gen->columns();
+    out["startPosition"] = Vec(gen->StartPosition());
+    json obstacles = json::array();
+    for (auto& p : gen->GetObstaclesPosition()) obstacles.push_back(Vec(p));
+    out["obstacles"] = obstacles;
+    json pairs = json::array();
+    for (auto& [key, pair] : gen->PairPositionsTable())
+        pairs.push_back({{"color", json::array({key[0], key[1], key[2], key[3]})},
+                         {"pos1", Vec(pair.Pos1)},
+                         {"pos2", Vec(pair.Pos2)}});
+    out["pairs"] = pairs;
+    json instances = json::array();
+    if (gen->Ground)
+        for (Engine::Transform* t : gen->Ground->transform().children())
+            instances.push_back({{"name", t->gameObject().name()}, {"position", Vec(t->position())}});
+    out["instances"] = instances;
+    (void)world;
+    return out;
+}
+
+json LogReport(const std::vector<Engine::LogLine>& lines) {
+    json out = json::array();
+    for (auto& l : lines)
+        out.push_back({{"level", l.level == Engine::LogLevel::Warning ? "warning" : "info"}, {"text", l.text}});
+    return out;
+}

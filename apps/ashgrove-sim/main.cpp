@@ -1,0 +1,92 @@
+// ashgrove-sim: runs the real scenes headless at a fixed frame time and
+// prints what happened as JSON.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+#include "SimReport.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelAssets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::cerr << "ashgrove-sim: " << message << "\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    SimParse parsed = ParseSimArguments(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "ashgrove-sim: " << parsed.error << "\n" << SimUsage();
+        return 2;
+    }
+    const SimOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << SimUsage();
+        return 0;
+    }
+
+    Engine::Log::SetEchoToStderr(false);
+    Engine::LogCapture log;
+    Engine::Random::Seed(o.seed);
+
+    // Stored settings: a given folder, or a fresh one so runs never touch the
+    // player's progress.
+    fs::path dataDir;
+    if (o.dataDir) {
+        dataDir = *o.dataDir;
+    } else {
+        std::error_code ec;
+        dataDir = fs::temp_directory_path(ec) / ("ashgrove-sim-" + std::to_string(::getpid()));
+    }
+    Engine::PlayerPrefs::OpenIn(dataDir);
+
+    Content::RegisterAll();
+    LevelAssets& assets = LevelAssets::Shipped();
+    const LevelSettings* level = assets.FindLevel(o.level);
+    if (!level) return Fail("there is no level " + std::to_string(o.level));
+
+    if (o.mapFile) {
+        auto text = Engine::ReadFile(*o.mapFile);
+        if (!text) return Fail("cannot read the colour map \"" + *o.mapFile + "\"");
+        Engine::Resources::OverrideText(level->MapName(), *text);
+    }
+
+    Engine::World world;
+    Content::CreatePersistentObjects(world);
+    if (GameManager::Get) GameManager::Get->LoadLevelSettings(o.level);
+    world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
+
+    long frames = o.frames ? *o.frames : static_cast<long>(std::llround((o.seconds ? *o.seconds : 1.0) / o.frameTime));
+    for (long i = 0; i < frames; ++i) world.RunFrame(o.frameTime);
+
+    nlohmann::json out;
+    out["scene"] = world.activeSceneName();
+    out["level"] = o.level;
+    out["board"] = BoardReport(world);
+    out["frameCount"] = world.time().frameCount;
+    out["gameTime"] = world.time().time;
+    out["log"] = LogReport(log.Lines());
+    std::cout << out.dump(2) << "\n";
+    if (!o.dataDir) {
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+    return 0;
+}

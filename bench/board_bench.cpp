@@ -1,0 +1,113 @@
+// Building boards of growing size, and one frame of the loop over a large
+// board with many live objects and a moving rigid body.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/MapGenerator.h"
+
+namespace {
+
+// A square map of ground with a wall ring, walls and wax pieces sprinkled in.
+std::string SquareMap(int n) {
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * n * 6);
+    for (int z = 0; z < n; ++z) {
+        for (int x = 0; x < n; ++x) {
+            bool edge = x == 0 || z == 0 || x == n - 1 || z == n - 1;
+            const char* cell = edge ? "0.2509804-0.2509804-0.2509804" : ((x * 7 + z * 3) % 11 == 0 ? "1-1-0" : "1-1-1");
+            if (x == 1 && z == 1) cell = "0-1-0";
+            s += cell;
+            if (x + 1 < n) s += ',';
+        }
+        if (z + 1 < n) s += '\n';
+    }
+    return s;
+}
+
+struct BoardFixture {
+    LevelSettings level;
+    Engine::World world;
+    MapGenerator* generator = nullptr;
+
+    explicit BoardFixture(const LevelSettings& base) : level(base) {
+        Engine::GameObject& board = world.CreateGameObject("Board");
+        auto& gen = world.CreateGameObject("MapGenerator").AddComponent<MapGenerator>();
+        gen.settings = &level;
+        gen.Ground = &board;
+        generator = &gen;
+    }
+};
+
+const LevelSettings& ShippedLevel() {
+    Content::RegisterAll();
+    return *LevelAssets::Shipped().FirstLevel();
+}
+
+void BM_BuildBoard(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int n = static_cast<int>(state.range(0));
+    ColorMapData map = ParseColorMap(SquareMap(n));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<BoardFixture>(ShippedLevel());
+        state.ResumeTiming();
+        fixture->generator->GenerateCubesPerPixel(map);
+        benchmark::DoNotOptimize(fixture->generator->GetObstaclesPosition().size());
+        state.PauseTiming();
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cells/s"] = benchmark::Counter(double(n) * n, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BuildBoard)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+void BM_ParseColorMap(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    std::string text = SquareMap(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ParseColorMap(text).colors.size());
+    state.counters["cells/s"] =
+        benchmark::Counter(double(state.range(0)) * state.range(0), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ParseColorMap)->Arg(256)->Unit(benchmark::kMillisecond);
+
+class Spinner : public Engine::Component {
+public:
+    void Update() override { transform().SetLocalRotation(Engine::EulerDegrees(0.f, angle += 1.f, 0.f)); }
+    float angle = 0.f;
+};
+
+class Walker : public Engine::Component {
+public:
+    void FixedUpdate() override {
+        t += 0.02f;
+        body->MovePosition(Engine::Vector3(128.f + 100.f * std::sin(t * 0.3f), 0.f, 128.f + 100.f * std::cos(t * 0.2f)));
+    }
+    Engine::Rigidbody* body = nullptr;
+    float t = 0.f;
+};
+
+void BM_FrameWith10kObjectsOn256Board(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    BoardFixture fixture(ShippedLevel());
+    fixture.generator->GenerateCubesPerPixel(ParseColorMap(SquareMap(256)));
+    Engine::World& w = fixture.world;
+    for (int i = 0; i < 10000; ++i) w.CreateGameObject("Prop").AddComponent<Spinner>();
+    Engine::GameObject& avatar = w.CreateGameObject("Avatar");
+    auto& body = avatar.AddComponent<Engine::Rigidbody>();
+    auto& box = avatar.AddComponent<Engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = Engine::Vector3(0.5f);
+    avatar.AddComponent<Walker>().body = &body;
+    for (int i = 0; i < 3; ++i) w.RunFrame(1.f / 60.f);
+    for (auto _ : state) w.RunFrame(1.f / 60.f);
+    state.counters["objects"] = static_cast<double>(w.AllObjects().size());
+}
+BENCHMARK(BM_FrameWith10kObjectsOn256Board)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

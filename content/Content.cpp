@@ -1,0 +1,40 @@
+#include "content/Content.h"
+
+#include "content/meshes/Primitives.h"
+#include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
+#include "engine/core/ExecutionOrder.h"
+#include "engine/physics/Layers.h"
+#include "game/flow/GameManager.h"
+#include "game/level/MapGenerator.h"
+
+namespace Content {
+
+namespace {
+void DefineLayers() {
+    Engine::Layers::Define(8, "Avatar");
+    Engine::Layers::Define(9, "AvatarArea");
+    Engine::Layers::Define(10, "Ground");
+    Engine::Layers::Define(11, "Elements");
+}
+
+void DefineExecutionOrder() {
+    // The game manager selects the level before anything reads it, and the
+    // board is built before the avatar is placed on its start tile.
+    Engine::ExecutionOrder::Set<GameManager>(-200);
+    Engine::ExecutionOrder::Set<MapGenerator>(-100);
+}
+}  // namespace
+
+void RegisterAll() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    DefineLayers();
+    DefineExecutionOrder();
+    RegisterPrimitiveMeshes();
+    RegisterBoardTemplates();
+    RegisterScenes();
+}
+
+}  // namespace Content

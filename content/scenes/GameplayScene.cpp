@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "content/Content.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/MapGenerator.h"
+
+namespace Content {
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+// Until the tracking camera arrives, the camera looks down at the whole board.
+void FrameBoard(Engine::World& world, const MapGenerator& map) {
+    GameObject* cam = world.Find("Main Camera");
+    if (!cam) return;
+    float w = static_cast<float>(std::max(1, map.columns()));
+    float d = static_cast<float>(std::max(1, map.rows()));
+    Vector3 centre((w - 1.f) * 0.5f, 0.f, (d - 1.f) * 0.5f);
+    float extent = std::max(w, d);
+    cam->transform().SetPosition(centre + Vector3(0.f, extent * 0.95f + 2.f, -extent * 0.75f - 1.5f));
+    cam->transform().LookAt(centre);
+}
+
+}  // namespace
+
+void CreatePersistentObjects(Engine::World& world) {
+    GameObject& gm = world.CreateGameObject("GameManager");
+    auto& manager = gm.AddComponent<GameManager>();
+    LevelAssets& assets = LevelAssets::Shipped();
+    manager.firstLevel = assets.FirstLevel();
+    manager._levelSettings = assets.Levels();
+}
+
+void BuildGameplayScene(Engine::World& world) {
+    CreatePersistentObjects(world);
+
+    world.CreateGameObject("Systems");
+
+    GameObject& root = world.CreateGameObject("Root");
+    GameObject& environment = world.CreateGameObject("Environment", &root.transform());
+    GameObject& board = world.CreateGameObject("Board", &environment.transform());
+
+    GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
+    auto& generator = generatorObject.AddComponent<MapGenerator>();
+    generator.Ground = &board;
+    Engine::Ref<MapGenerator> generatorRef(&generator);
+    generator.OnSceneCreated.AddListener([&world, generatorRef] {
+        if (generatorRef) FrameBoard(world, *generatorRef);
+    });
+
+    GameObject& camera = world.CreateGameObject("Main Camera");
+    auto& cam = camera.AddComponent<Engine::Camera>();
+    cam.isMain = true;
+    cam.fieldOfView = 50.f;
+    cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
+    camera.transform().SetPosition({3.f, 8.f, -4.f});
+    camera.transform().LookAt({3.f, 0.f, 3.f});
+
+    GameObject& light = world.CreateGameObject("Directional Light");
+    auto& l = light.AddComponent<Engine::Light>();
+    l.type = Engine::LightType::Directional;
+    l.color = Engine::Color(1.f, 0.9f, 0.75f, 1.f);
+    l.intensity = 1.1f;
+    light.transform().SetRotation(Engine::EulerDegrees(50.f, -30.f, 0.f));
+}
+
+void RegisterScenes() { Engine::Registry::RegisterScene("Gameplay", BuildGameplayScene); }
+
+}  // namespace Content

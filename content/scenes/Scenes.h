@@ -1,0 +1,10 @@
+#pragma once
+namespace Engine {
+class World;
+}
+
+namespace Content {
+// Registers "Gameplay" (and the menus as they arrive).
+void RegisterScenes();
+void BuildGameplayScene(Engine::World& world);
+}  // namespace Content

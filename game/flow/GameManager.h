@@ -1,0 +1,38 @@
+#pragma once
+// The component that lives for the whole run: the chain of level records and
+// the level to play, the scene names, and the play flag.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "game/level/LevelData.h"
+
+class GameManager : public Engine::Component {
+public:
+    static Engine::Ref<GameManager> Get;
+
+    static inline const std::string MAIN_MENU_NAME = "MainMenu";
+    static inline const std::string LEVELS_MENU_NAME = "LevelsMenu";
+    static inline const std::string GAMEPLAY_NAME = "Gameplay";
+
+    bool IsPlaying = false;
+    // Editor-set: the first record of the level chain.
+    const LevelSettings* firstLevel = nullptr;
+    const LevelSettings* currentLevel = nullptr;
+    bool InvertYAxis = false;
+    // Editor-set: the highest level this build lets the player enter; -1 for no limit.
+    int levelsAvailables = -1;
+    // Editor-set: the level records.
+    std::vector<const LevelSettings*> _levelSettings;
+    // The restore list: wax pieces of the running level.
+    std::vector<Engine::Ref<Engine::GameObject>> ObjectsUnactive;
+    Engine::Event<> StartGame;
+
+    // Selects `currentLevel` by number along the chain from `firstLevel`,
+    // falling back to `firstLevel`.
+    void LoadLevelSettings(int actualLevel);
+
+    void Awake() override;
+};
