@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/avatar/Avatar.h"
 #include "content/meshes/Primitives.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/Templates.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     DefineExecutionOrder();
     RegisterPrimitiveMeshes();
     RegisterBoardTemplates();
+    RegisterAvatarTemplate();
     RegisterScenes();
 }
 

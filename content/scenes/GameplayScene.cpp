@@ -4,7 +4,12 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "game/avatar/CommandsManager.h"
+#include "game/avatar/InputSystem.h"
+#include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/ui/CanvasData.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/MapGenerator.h"
 
@@ -39,11 +44,23 @@ void CreatePersistentObjects(Engine::World& world) {
 void BuildGameplayScene(Engine::World& world) {
     CreatePersistentObjects(world);
 
-    world.CreateGameObject("Systems");
+    GameObject& systems = world.CreateGameObject("Systems");
+    systems.AddComponent<Ashgrove::Core::CommandsManager>();
+    auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
+
+    GameObject& levelManager = world.CreateGameObject("LevelManager");
+    levelManager.AddComponent<Ashgrove::Core::LevelManager>();
+
+    GameObject& hud = world.CreateGameObject("Canvas");
+    hud.AddComponent<Ashgrove::Core::CanvasData>();
 
     GameObject& root = world.CreateGameObject("Root");
     GameObject& environment = world.CreateGameObject("Environment", &root.transform());
     GameObject& board = world.CreateGameObject("Board", &environment.transform());
+    if (GameObject* avatar = world.Instantiate("Pipkin", &environment.transform())) {
+        avatar->SetName("Pipkin");
+        input.playerMovement = avatar->GetComponent<PlayerMovement>();
+    }
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();

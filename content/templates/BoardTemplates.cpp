@@ -8,6 +8,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/avatar/PieceReconstruct.h"
 #include "game/elements/Teleporter.h"
 
 namespace Content {
@@ -83,10 +84,13 @@ void Key(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
 }
 
-void WaxPiece(GameObject& go, float height) {
+void WaxPiece(GameObject& go, float height, int value) {
     Part(go, "Wax", "Cylinder", L().wax, {0.f, height * 0.5f, 0.f}, {0.22f, height, 0.22f});
     Part(go, "Wick", "Sphere", L().wick, {0.f, height + 0.05f, 0.f}, {0.07f, 0.1f, 0.07f});
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
+    auto& piece = go.AddComponent<Ashgrove::Avatar::PieceReconstruct>();
+    piece.PieceValue = value;
+    piece._sound = "fx_wax_pickup";
 }
 
 }  // namespace
@@ -116,8 +120,8 @@ void RegisterBoardTemplates() {
         Part(go, "Flag", "Box", L().flag, {0.2f, 1.0f, 0.f}, {0.4f, 0.28f, 0.03f});
         CellTrigger(go, elements);
     });
-    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 0.25f); });
-    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 0.4f); });
+    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 0.25f, 1); });
+    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 0.4f, 2); });
     Registry::RegisterTemplate("Teleporter", [elements](GameObject& go) {
         // Stands half a tile lower than the ground: its block reaches the same top.
         Part(go, "Block", "RoundedBox", L().padBase, {0.f, 0.f, 0.f}, {0.96f, 1.f, 0.96f});

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "game/level/LevelData.h"
 
+class PlayerMovement;
+
 class GameManager : public Engine::Component {
 public:
     static Engine::Ref<GameManager> Get;
@@ -33,6 +35,24 @@ public:
     // Selects `currentLevel` by number along the chain from `firstLevel`,
     // falling back to `firstLevel`.
     void LoadLevelSettings(int actualLevel);
+
+    // The avatar's movement, looked up when a restore starts.
+    Engine::Ref<PlayerMovement> playerMovement;
+
+    // The restore list: wax pieces add themselves before their first frame.
+    void AddElementToRestore(Engine::GameObject* elementGO);
+    void RemoveelementToRestore(Engine::GameObject* elementGO);
+    // Rewinds the lost level to its start; the board comes back when the
+    // rewind has finished.
+    void Restore();
+    void CheckAvatarStartPosition();
+
+    // Entry points of the in-level menus, reached from the loss and the
+    // finish; they log until the menus hook in.
+    Engine::Event<> OnOpenGameOver;
+    Engine::Event<int> OnOpenWin;
+    void OpenGameOver();
+    void OpenWin(int stars);
 
     void Awake() override;
 };

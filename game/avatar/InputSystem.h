@@ -1,0 +1,63 @@
+#pragma once
+// The game's own input component on "Systems": turns the "Move" action and
+// touch swipes into the four move commands, deciding between a new move and
+// an undo, and drops input while a step or a rewind runs or play is stopped.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "game/avatar/Command.h"
+
+class PlayerMovement;
+
+namespace Ashgrove::Core {
+
+enum class inputPhase : int32_t { noMovement = 0, starMovement = 1, moving = 2, endMovement = 3 };
+
+using MoveCallback = std::function<void(Engine::Vector2 direction)>;
+
+class InputSystem : public Engine::Component {
+public:
+    // Editor-set.
+    Engine::Ref<PlayerMovement> playerMovement;
+    std::shared_ptr<Command> _buttonW;
+    std::shared_ptr<Command> _buttonS;
+    std::shared_ptr<Command> _buttonA;
+    std::shared_ptr<Command> _buttonD;
+    Engine::Event<> OnInputReleased;
+    Engine::Event<Engine::Vector2> OnMove;
+    bool _isHandlingCommand = false;
+    Engine::Vector2 moveValue{0.f};
+    Engine::Vector2 meanDrag{0.f};
+    bool startDragg = false;
+    std::vector<Engine::Vector2> _directionsEnabled;
+    bool _pressing = false;
+    inputPhase _inputPhase = inputPhase::noMovement;
+    Engine::Vector2 movement{0.f};
+
+    InputSystem();
+
+    void EnableInputs(bool left, bool right, bool up, bool down);
+    void OnCommandDone() { _isHandlingCommand = false; }
+
+    // Listeners of the "Move" action, with the action's value.
+    void Move_started(Engine::Vector2 value);
+    void Move_performed(Engine::Vector2 value);
+    void Move_canceled(Engine::Vector2 value);
+
+    void CheckMoveInput(Engine::Vector2 direction);
+    void LaunchInput(const std::shared_ptr<Command>& command, Engine::Vector2 direction);
+    void DecideAction(const std::shared_ptr<Command>& command);
+    void CommandPressed(const std::shared_ptr<Command>& command);
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void CreateCommands();
+};
+
+}  // namespace Ashgrove::Core

@@ -1,0 +1,66 @@
+#include "game/flow/LevelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/avatar/BodyDestruction.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/flow/GameManager.h"
+
+namespace Ashgrove::Core {
+
+Engine::Ref<LevelManager> LevelManager::Get;
+
+void LevelManager::Awake() {
+    if (GameManager::Get) settings = GameManager::Get->currentLevel;
+    if (GameManager::Get)
+        GameManager::Get->StartGame.AddListener(this, [self = Engine::Ref<LevelManager>(this)] {
+            if (self) self->timePlaying = 0.f;
+        });
+}
+
+void LevelManager::OnDestroy() {
+    if (GameManager::Get) GameManager::Get->StartGame.RemoveListeners(this);
+}
+
+void LevelManager::Start() {
+    Get = this;
+    if (GameManager::Get) GameManager::Get->IsPlaying = true;
+}
+
+// The win is rated on the time actually played, counted like the HUD clock:
+// scaled seconds while play runs, from 0 at every attempt.
+void LevelManager::Update() {
+    if (GameManager::Get && GameManager::Get->IsPlaying) timePlaying += Engine::Time::deltaTime();
+}
+
+const LevelSettings* LevelManager::NextLevel() {
+    _alreadyWin = false;
+    return settings ? settings->NextLevel() : nullptr;
+}
+
+void LevelManager::Win() {
+    _alreadyWin = true;
+    _stars = settings ? settings->GetStarts(timePlaying) : 1;
+}
+
+void LevelManager::PlayFinishLevel() { StartRoutine(PlayFinishCoroutine()); }
+
+Engine::Routine LevelManager::PlayFinishCoroutine() {
+    if (auto* body = Ashgrove::Avatar::BodyDestruction::Instance.get()) {
+        body->StartRoutine(body->ReconstructAllBodyCoroutine());
+        if (auto* movement = body->GetComponent<PlayerMovement>()) movement->ResetRotation();
+    }
+    if (GameManager::Get) GameManager::Get->IsPlaying = false;
+    co_await Engine::WaitSeconds(_winningTime);
+    if (GameManager::Get) GameManager::Get->OpenWin(_stars);
+}
+
+void LevelManager::GameOver() {
+    Engine::Log::Info("Level game over");
+}
+
+void LevelManager::ResetGame() {
+    Engine::Log::Info("Level reset");
+}
+
+}  // namespace Ashgrove::Core

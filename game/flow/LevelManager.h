@@ -1,0 +1,47 @@
+#pragma once
+// Runs one level of the "Gameplay" scene: marks it as being played, records
+// the win the moment the avatar reaches the flag, rates it in stars, plays the
+// finish that leads to the win menu, and starts the game-over and reset
+// sequences.
+#include "engine/core/Component.h"
+#include "game/level/LevelData.h"
+
+namespace Ashgrove::Core {
+
+class LevelManager : public Engine::Component {
+public:
+    static Engine::Ref<LevelManager> Get;
+
+    // Editor-set.
+    float _winningTime = 3.f;
+    std::string _winningSound;
+    const LevelSettings* settings = nullptr;
+    // Seconds of play this attempt, the time the win is rated on.
+    float timePlaying = 0.f;
+
+    bool AlreadyWin() const { return _alreadyWin; }
+    void SetAlreadyWin(bool won) { _alreadyWin = won; }
+    int Stars() const { return _stars; }
+    void SetStars(int stars) { _stars = stars; }
+
+    int LevelNumber() const { return settings ? settings->Number() : 0; }
+    // Reading it ends the won state.
+    const LevelSettings* NextLevel();
+
+    void Win();
+    void PlayFinishLevel();
+    Engine::Routine PlayFinishCoroutine();
+    void GameOver();
+    void ResetGame();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool _alreadyWin = false;
+    int _stars = 1;
+};
+
+}  // namespace Ashgrove::Core
