@@ -30,9 +30,14 @@ bool SettingsStore::Load() {
         if (!text) throw std::runtime_error("cannot be opened");
         auto j = nlohmann::json::parse(*text);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
-        for (auto& [k, v] : j.value("ints", nlohmann::json::object()).items()) ints_[k] = v.get<int>();
-        for (auto& [k, v] : j.value("floats", nlohmann::json::object()).items()) floats_[k] = v.get<float>();
-        for (auto& [k, v] : j.value("strings", nlohmann::json::object()).items()) strings_[k] = v.get<std::string>();
+        // Each section is bound to a name first: iterating the items of the
+        // temporary that value() returns would read freed memory.
+        const nlohmann::json ints = j.value("ints", nlohmann::json::object());
+        const nlohmann::json floats = j.value("floats", nlohmann::json::object());
+        const nlohmann::json strings = j.value("strings", nlohmann::json::object());
+        for (auto& [k, v] : ints.items()) ints_[k] = v.get<int>();
+        for (auto& [k, v] : floats.items()) floats_[k] = v.get<float>();
+        for (auto& [k, v] : strings.items()) strings_[k] = v.get<std::string>();
         return true;
     } catch (const std::exception& e) {
         ints_.clear();

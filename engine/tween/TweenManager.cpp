@@ -98,9 +98,13 @@ size_t TweenManager::ActiveCount() const {
 
 void TweenManager::Update(float scaledDelta, float realDelta) {
     updating_ = true;
-    // Index loop: completion callbacks may start new tweens.
-    for (size_t i = 0; i < tweens_.size(); ++i) {
+    // Every tween that begins this frame reads its start value before any
+    // tween applies, so blendable tweens started together on one target each
+    // measure their change from the same value and their changes add up.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
         Tween* t = tweens_[i].get();
+        t->step_ = 0.f;
         if (t->dead_) continue;
         float dt = t->unscaled_ ? realDelta : scaledDelta;
         if (t->delay_ > 0.f) {
@@ -109,11 +113,18 @@ void TweenManager::Update(float scaledDelta, float realDelta) {
             dt = -t->delay_;
             t->delay_ = 0.f;
         }
+        t->step_ = dt;
         if (!t->begun_) {
             t->begun_ = true;
             t->begin_();
         }
-        t->elapsed_ += dt;
+    }
+    // Index loop: completion callbacks may start new tweens, which wait for
+    // the next frame.
+    for (size_t i = 0; i < count; ++i) {
+        Tween* t = tweens_[i].get();
+        if (t->dead_ || !t->begun_ || t->delay_ > 0.f) continue;
+        t->elapsed_ += t->step_;
         if (t->duration_ <= 0.f || t->elapsed_ >= t->duration_) {
             if (t->loops_ < 0 || t->loops_ > 1) {
                 if (t->loops_ > 1) --t->loops_;

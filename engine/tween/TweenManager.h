@@ -53,6 +53,7 @@ private:
     float duration_ = 0.f;
     float delay_ = 0.f;
     float elapsed_ = 0.f;
+    float step_ = 0.f;  // time it advances in the frame being updated
     bool begun_ = false;
     bool unscaled_ = false;
     bool dead_ = false;

@@ -54,7 +54,8 @@ void MapGenerator::GenerateCubesPerPixel(const ColorMapData& map) {
     if (map.colors.size() < cells) {
         Engine::Log::Warning("Colour map \"" + settings->MapName() + "\" holds " + std::to_string(map.colors.size()) +
                              " colours for " + std::to_string(map.rows) + " rows of " + std::to_string(map.columns) +
-                             " cells: " + std::to_string(cells - map.colors.size()) + " cells are not built");
+                             " cells: " + std::to_string(cells - map.colors.size()) +
+                             (cells - map.colors.size() == 1 ? " cell is not built" : " cells are not built"));
     }
     Engine::Transform* root = Ground ? &Ground->transform() : nullptr;
     Engine::World& w = world();
