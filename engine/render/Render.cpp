@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <map>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,6 +18,14 @@ std::map<std::string, std::shared_ptr<Mesh>, std::less<>>& MeshTable() {
 std::vector<Camera*>& Cameras() {
     static std::vector<Camera*> cams;
     return cams;
+}
+std::vector<MeshRenderer*>& Renderers() {
+    static std::vector<MeshRenderer*> list;
+    return list;
+}
+std::vector<Light*>& Lights() {
+    static std::vector<Light*> list;
+    return list;
 }
 }  // namespace
 
@@ -53,6 +64,14 @@ Material& MeshRenderer::material() {
     return *sharedMaterials.front();
 }
 
+void MeshRenderer::OnEnable() { Renderers().push_back(this); }
+void MeshRenderer::OnDisable() { std::erase(Renderers(), this); }
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return Renderers(); }
+
+void Light::OnEnable() { Lights().push_back(this); }
+void Light::OnDisable() { std::erase(Lights(), this); }
+const std::vector<Light*>& Light::Enabled() { return Lights(); }
+
 void Camera::OnEnable() { Cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(Cameras(), this); }
 
@@ -60,6 +79,16 @@ Camera* Camera::main() {
     for (Camera* c : Cameras())
         if (c->isMain) return c;
     return Cameras().empty() ? nullptr : Cameras().front();
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    const Transform& t = transform();
+    glm::mat4 pose = glm::translate(glm::mat4(1.f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0.f ? aspect : 1.f, nearClip, farClip);
 }
 
 }  // namespace Engine

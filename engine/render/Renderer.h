@@ -24,6 +24,12 @@ public:
     const Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front().get(); }
     void SetSharedMaterial(std::shared_ptr<Material> m) { sharedMaterials.assign(1, std::move(m)); ownsFirst_ = false; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every enabled renderer on an active object, of every world, in the order
+    // they were enabled; the drawer keeps those of the world it draws.
+    static const std::vector<MeshRenderer*>& Enabled();
+
 private:
     bool ownsFirst_ = false;
 };
@@ -40,6 +46,11 @@ public:
     void OnDisable() override;
     // The camera marked main, or the first enabled camera.
     static Camera* main();
+
+    // World to view space: +x right, +y up, +z the way the camera looks.
+    glm::mat4 worldToCameraMatrix() const;
+    // View to clip space for the given width / height.
+    glm::mat4 projectionMatrix(float aspect) const;
 };
 
 enum class LightType { Directional, Point };
@@ -50,6 +61,10 @@ public:
     Color color{1.f, 1.f, 1.f, 1.f};
     float intensity = 1.f;
     float range = 10.f;  // point lights
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static const std::vector<Light*>& Enabled();
 };
 
 }  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// Command line of the game window.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+    std::optional<int> level;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
+    double afterSeconds = 0.0;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    long frameStats = 0;
+    bool help = false;
+};
+
+struct GameParse {
+    GameOptions options;
+    std::string error;  // empty when the arguments are good
+};
+
+GameParse ParseGameArguments(const std::vector<std::string>& args);
+const char* GameUsage();

@@ -1,0 +1,72 @@
+// ashgrove: the game window.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "GameOptions.h"
+#include "content/Content.h"
+#include "engine/core/World.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelAssets.h"
+#include "platform/host/GameHost.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    GameParse parsed = ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "ashgrove: " << parsed.error << "\n" << GameUsage();
+        return 2;
+    }
+    const GameOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << GameUsage();
+        return 0;
+    }
+
+    Content::RegisterAll();
+    if (o.level && !LevelAssets::Shipped().FindLevel(*o.level)) {
+        std::cerr << "ashgrove: there is no level " << *o.level << "\n";
+        return 2;
+    }
+
+    const fs::path dataDir =
+        Engine::PlayerPrefs::DataDir(o.dataDir ? std::optional<fs::path>(*o.dataDir) : std::nullopt);
+    Engine::PlayerPrefs::OpenIn(dataDir);
+
+    Platform::GameHost host;
+    Platform::WindowConfig window;
+    window.width = o.width;
+    window.height = o.height;
+    window.fullscreen = o.fullscreen;
+    window.vsync = o.vsync;
+    std::string error;
+    if (!host.Open(window, error)) {
+        std::cerr << "ashgrove: " << error << "\n";
+        return 1;
+    }
+
+    Engine::World world;
+    Content::CreatePersistentObjects(world);
+    // A level asked for on the command line is played at once; otherwise the
+    // game starts where a player starts it.
+    std::string scene = GameManager::GAMEPLAY_NAME;
+    if (o.level) {
+        if (GameManager::Get) GameManager::Get->LoadLevelSettings(*o.level);
+    } else if (Engine::Registry::FindScene(GameManager::MAIN_MENU_NAME)) {
+        scene = GameManager::MAIN_MENU_NAME;
+    } else if (GameManager::Get && !GameManager::Get->currentLevel) {
+        // No title screen in this build: play the first level.
+        GameManager::Get->LoadLevelSettings(1);
+    }
+    world.LoadSceneImmediate(scene);
+
+    Platform::RunOptions run;
+    if (o.screenshot) run.screenshot = fs::path(*o.screenshot);
+    run.afterSeconds = o.afterSeconds;
+    run.frameStats = o.frameStats;
+    run.screenshotFolder = dataDir;
+    return host.Run(world, run);
+}

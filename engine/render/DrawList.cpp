@@ -1,0 +1,132 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+void DrawList::Clear() {
+    view = ViewData{};
+    opaque.clear();
+    transparent.clear();
+    lightDirection = Vector3(0.f, -1.f, 0.f);
+    lightColor = Vector3(0.f);
+    pointLights.clear();
+    culled = 0;
+}
+
+bool IsTransparent(const Material& m) {
+    const std::string& s = m.shader();
+    if (s.find("Transparent") != std::string::npos || s.find("Additive") != std::string::npos) return true;
+    return m.HasColor("_Color") && m.GetColor("_Color").a < 0.999f;
+}
+
+Camera* DrawListBuilder::MainCamera(World& world) {
+    Camera* first = nullptr;
+    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->isMain) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+ViewData DrawListBuilder::MakeView(const Camera& camera, float aspect) {
+    ViewData v;
+    v.view = camera.worldToCameraMatrix();
+    v.projection = camera.projectionMatrix(aspect);
+    v.viewProjection = v.projection * v.view;
+    v.position = camera.transform().position();
+    v.forward = camera.transform().forward();
+    v.background = camera.backgroundColor;
+    v.valid = true;
+    return v;
+}
+
+const Bounds& DrawListBuilder::LocalBounds(const Mesh& mesh) {
+    CachedBounds& c = bounds_[&mesh];
+    if (c.version != mesh.version || c.bounds.empty) {
+        c.bounds = Bounds::Of(mesh);
+        c.version = mesh.version;
+    }
+    return c.bounds;
+}
+
+void DrawListBuilder::Build(World& world, float aspect, DrawList& out) {
+    Camera* cam = MainCamera(world);
+    if (!cam) {
+        out.Clear();
+        return;
+    }
+    Build(world, MakeView(*cam, aspect), out);
+}
+
+void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
+    out.Clear();
+    out.view = view;
+    if (!view.valid) return;
+
+    const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+    for (MeshRenderer* r : MeshRenderer::Enabled()) {
+        GameObject& go = r->gameObject();
+        if (&go.world() != &world || !r->mesh || r->mesh->indices.empty()) continue;
+        const Material* mat = r->sharedMaterial();
+        if (!mat) continue;  // a renderer without a material draws nothing
+        DrawItem item;
+        item.mesh = r->mesh.get();
+        item.material = mat;
+        item.renderer = r;
+        item.model = go.transform().localToWorld();
+        Bounds wb = LocalBounds(*r->mesh).Transformed(item.model);
+        if (!frustum.Intersects(wb)) {
+            ++out.culled;
+            continue;
+        }
+        item.viewDepth = glm::dot(wb.center() - view.position, view.forward);
+        (IsTransparent(*mat) ? out.transparent : out.opaque).push_back(item);
+    }
+
+    // Opaque: group by material then mesh so state changes are few; ties
+    // near to far so early depth rejects hidden pixels.
+    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.viewDepth < b.viewDepth;
+    });
+    // Transparent: far to near, stable so equal depths keep enabling order.
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+
+    float strongest = -1.f;
+    for (Light* l : Light::Enabled()) {
+        if (&l->gameObject().world() != &world) continue;
+        Vector3 c = Vector3(l->color) * l->intensity;
+        if (l->type == LightType::Directional) {
+            float power = c.r + c.g + c.b;
+            if (power > strongest) {
+                strongest = power;
+                out.lightColor = c;
+                out.lightDirection = l->transform().forward();
+            }
+        } else {
+            out.pointLights.push_back({l->transform().position(), c, l->range});
+        }
+    }
+    if (out.pointLights.size() > kMaxPointLights) {
+        const Vector3 eye = view.position;
+        std::partial_sort(out.pointLights.begin(), out.pointLights.begin() + kMaxPointLights, out.pointLights.end(),
+                          [&](const PointLightData& a, const PointLightData& b) {
+                              return glm::dot(a.position - eye, a.position - eye) <
+                                     glm::dot(b.position - eye, b.position - eye);
+                          });
+        out.pointLights.resize(kMaxPointLights);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+// What one frame draws, prepared without any graphics API: the camera's
+// matrices, the visible renderers split into opaque (grouped so the drawer
+// switches mesh and material as rarely as possible) and transparent (sorted
+// far to near so blending composes), and the lights. The platform turns this
+// into draw calls; benchmarks and tests build it headless.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+namespace Engine {
+
+class World;
+class Camera;
+struct Mesh;
+class Material;
+class MeshRenderer;
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const MeshRenderer* renderer = nullptr;
+    glm::mat4 model{1.f};
+    float viewDepth = 0.f;  // distance along the camera's view direction
+};
+
+struct PointLightData {
+    Vector3 position{0.f};
+    Vector3 color{1.f};  // colour times intensity
+    float range = 10.f;
+};
+
+struct ViewData {
+    glm::mat4 view{1.f};
+    glm::mat4 projection{1.f};
+    glm::mat4 viewProjection{1.f};
+    Vector3 position{0.f};
+    Vector3 forward{0.f, 0.f, 1.f};
+    Color background{0.f, 0.f, 0.f, 1.f};
+    bool valid = false;  // false when the world has no enabled camera
+};
+
+struct DrawList {
+    ViewData view;
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+    // The strongest enabled directional light; zero colour when there is none.
+    Vector3 lightDirection{0.f, -1.f, 0.f};  // the way the light travels
+    Vector3 lightColor{0.f};
+    std::vector<PointLightData> pointLights;
+    uint32_t culled = 0;
+
+    void Clear();
+};
+
+// Whether a material blends: an alpha below one in "_Color", or a shader
+// name that asks for it.
+bool IsTransparent(const Material& m);
+
+class DrawListBuilder {
+public:
+    // At most this many point lights reach the shaders; the nearest win.
+    static constexpr size_t kMaxPointLights = 8;
+
+    // Fills `out` for the world's live camera at the given width / height.
+    void Build(World& world, float aspect, DrawList& out);
+    // The same with an explicit camera pose, used for blended virtual cameras.
+    void Build(World& world, const ViewData& view, DrawList& out);
+
+    // The camera this world draws through: the one marked main, or the
+    // first enabled one.
+    static Camera* MainCamera(World& world);
+    static ViewData MakeView(const Camera& camera, float aspect);
+
+private:
+    const Bounds& LocalBounds(const Mesh& mesh);
+
+    struct CachedBounds {
+        uint64_t version = 0;
+        Bounds bounds;
+    };
+    std::unordered_map<const Mesh*, CachedBounds> bounds_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// Frame timings of a --frame-stats run and the process figures reported with them.
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+struct FrameStatsReport {
+    long frames = 0;
+    double medianMs = 0.0, p95Ms = 0.0, p99Ms = 0.0, maxMs = 0.0;
+    double firstFrameMs = 0.0;     // process start to the first presented frame
+    double cpuMsPerFrame = 0.0;    // process CPU time over the timed frames
+    long peakResidentKb = 0;
+    bool vsync = false;
+    int width = 0, height = 0;
+    std::string renderer;  // the GL renderer string
+
+    std::string ToJson() const;
+};
+
+// The value below which `p` (0..100) per cent of the samples lie, by
+// nearest rank; 0 for no samples.
+double Percentile(std::vector<double> samples, double p);
+
+// Milliseconds since this process started.
+double MsSinceProcessStart();
+// CPU time this process has used, user plus system, in milliseconds.
+double ProcessCpuMs();
+long PeakResidentKb();
+
+}  // namespace Platform

@@ -1,0 +1,128 @@
+#include "platform/host/GameHost.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "platform/host/FramePacer.h"
+#include "platform/host/FrameStats.h"
+#include "platform/host/HostHooks.h"
+#include "platform/render/Screenshot.h"
+
+namespace Platform {
+
+GameHost::GameHost() = default;
+GameHost::~GameHost() {
+    renderer_.reset();
+    Hooks::CloseAudio();
+}
+
+bool GameHost::Open(const WindowConfig& config, std::string& error) {
+    if (!window_.Open(config, error)) return false;
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->Init(error)) return false;
+    Hooks::OpenAudio();
+    return true;
+}
+
+int GameHost::Run(Engine::World& world, const RunOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const bool timing = options.frameStats > 0;
+    if (timing) window_.SetVsync(false);
+    FramePacer pacer(window_.vsyncActive());
+    pacer.SetUncapped(timing);
+
+    int width = 0, height = 0;
+    bool quit = false;
+    bool saveRequested = false;
+    int status = 0;
+
+    world.drawHook = [&] {
+        renderer_->Render(world, width, height);
+        Hooks::DrawInterface(world, width, height);
+    };
+
+    std::vector<double> frameMs;
+    if (timing) frameMs.reserve(static_cast<size_t>(options.frameStats));
+    FrameStatsReport stats;
+    double cpuAtStart = 0.0;
+    Clock::time_point last = Clock::now();
+    bool first = true;
+
+    while (!quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) quit = true;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F12) saveRequested = true;
+            }
+            Hooks::ForwardEvent(e);
+        }
+        if (quit) break;
+
+        window_.DrawableSize(width, height);
+        Clock::time_point now = Clock::now();
+        float delta = first ? 1.f / 60.f : std::chrono::duration<float>(now - last).count();
+        last = now;
+
+        world.RunFrame(delta);
+
+        if (saveRequested) {
+            saveRequested = false;
+            std::string error;
+            std::filesystem::path file = NextScreenshotPath(options.screenshotFolder);
+            if (SaveScreenshot(file, width, height, error))
+                Engine::Log::Info("Screenshot saved: " + file.string());
+            else
+                Engine::Log::Warning("Screenshot failed: " + error);
+        }
+        if (options.screenshot && world.time().unscaledTime >= options.afterSeconds) {
+            std::string error;
+            if (!SaveScreenshot(*options.screenshot, width, height, error)) {
+                std::cerr << "ashgrove: " << error << "\n";
+                status = 1;
+            }
+            quit = true;
+        }
+
+        window_.Swap();
+        if (first) {
+            first = false;
+            stats.firstFrameMs = MsSinceProcessStart();
+            cpuAtStart = ProcessCpuMs();
+        } else if (timing) {
+            // The swap is where a frame's work is really waited for.
+            glFinish();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+            if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
+        }
+        pacer.FramePresented();
+    }
+    world.drawHook = nullptr;
+
+    if (timing) {
+        stats.frames = static_cast<long>(frameMs.size());
+        stats.medianMs = Percentile(frameMs, 50.0);
+        stats.p95Ms = Percentile(frameMs, 95.0);
+        stats.p99Ms = Percentile(frameMs, 99.0);
+        stats.maxMs = Percentile(frameMs, 100.0);
+        stats.cpuMsPerFrame = stats.frames ? (ProcessCpuMs() - cpuAtStart) / double(stats.frames) : 0.0;
+        stats.peakResidentKb = PeakResidentKb();
+        stats.vsync = false;
+        stats.width = width;
+        stats.height = height;
+        const GLubyte* name = glGetString(GL_RENDERER);
+        stats.renderer = name ? reinterpret_cast<const char*>(name) : "";
+        std::cout << stats.ToJson() << "\n";
+    }
+    return status;
+}
+
+}  // namespace Platform

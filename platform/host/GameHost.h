@@ -1,0 +1,48 @@
+#pragma once
+// The game window's loop: events, the engine's frame, drawing, presenting,
+// pacing, screenshots and frame statistics.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host/Window.h"
+#include "platform/render/GlRenderer.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Platform {
+
+struct RunOptions {
+    // Write a PNG of the window once `afterSeconds` of game time have passed, then stop.
+    std::optional<std::filesystem::path> screenshot;
+    double afterSeconds = 0.0;
+    // Play this many frames without pacing, then print statistics as JSON and stop.
+    long frameStats = 0;
+    // Where F12 saves its screenshots.
+    std::filesystem::path screenshotFolder;
+};
+
+class GameHost {
+public:
+    GameHost();
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Opens the window and prepares the renderer; false with a reason.
+    bool Open(const WindowConfig& config, std::string& error);
+    // Runs frames until the window closes or the run's goal is met; returns
+    // the process exit status.
+    int Run(Engine::World& world, const RunOptions& options);
+
+    Window& window() { return window_; }
+
+private:
+    Window window_;
+    std::unique_ptr<GlRenderer> renderer_;  // after the window: its GL objects go first
+};
+
+}  // namespace Platform

@@ -1,0 +1,115 @@
+// The real game window under a virtual display: it opens, draws the board of
+// a level and writes what it shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "GameWindowRun.h"
+
+namespace RenderTests {
+namespace {
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
+    }
+    void NeedDisplay() {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    TempDir dir;
+};
+
+int Difference(const unsigned char* a, const unsigned char* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+int Luma(const unsigned char* p) { return (p[0] * 3 + p[1] * 6 + p[2]) / 10; }
+
+// What a screenshot shows in its middle half: how much of it is not sky,
+// and how bright its brightest and darkest board pixels are.
+struct Coverage {
+    double boardFraction = 0.0;
+    int brightest = 0;
+    int darkest = 255;
+    size_t distinctColours = 0;
+};
+
+Coverage Measure(const Image& img) {
+    const unsigned char* sky = img.At(2, 2);
+    Coverage c;
+    size_t board = 0, total = 0;
+    std::vector<bool> seen(1 << 15, false);
+    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+        for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
+            const unsigned char* p = img.At(x, y);
+            ++total;
+            int key = (p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3);
+            if (!seen[key]) {
+                seen[key] = true;
+                ++c.distinctColours;
+            }
+            if (Difference(p, sky) > 40) {
+                ++board;
+                c.brightest = std::max(c.brightest, Luma(p));
+                c.darkest = std::min(c.darkest, Luma(p));
+            }
+        }
+    c.boardFraction = total ? double(board) / double(total) : 0.0;
+    return c;
+}
+
+TEST_F(GameWindow, ScreenshotShowsTheBoardOfTheLevel) {
+    NeedDisplay();
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        auto png = dir.path() / ("level" + std::to_string(level) + ".png");
+        RunResult r = RunGame({"--level", std::to_string(level), "--data-dir", dir.path().string(), "--screenshot",
+                               png.string(), "--after-seconds", "0.5", "--width", "640", "--height", "360"},
+                              true);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        Image img;
+        ASSERT_TRUE(img.Load(png)) << r.output;
+        // A high-density screen may double the pixels; the aspect stays.
+        EXPECT_EQ(img.width * 360, img.height * 640);
+        Coverage c = Measure(img);
+        EXPECT_GT(c.boardFraction, 0.15) << "the middle of the window is mostly sky";
+        EXPECT_GT(c.distinctColours, 20u) << "the board is drawn in one flat colour";
+        // Lit ground tops and shaded wall sides both show.
+        EXPECT_GT(c.brightest - c.darkest, 60);
+    }
+}
+
+TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
+    // None of these needs a display: the binary must refuse them first.
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"--bogus"}, 2},
+        {{"--level"}, 2},
+        {{"--level", "zero"}, 2},
+        {{"--level", "0"}, 2},
+        {{"--level", "9999"}, 2},
+        {{"--width", "10"}, 2},
+        {{"--after-seconds", "1"}, 2},
+        {{"--screenshot", "x.png", "--after-seconds", "-1"}, 2},
+        {{"--frame-stats", "0"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        RunResult r = RunGame(c.args, false);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        if (c.exitCode == 2) {
+            EXPECT_NE(r.output.find("ashgrove: "), std::string::npos) << "no reason given";
+        }
+    }
+    EXPECT_NE(RunGame({"--help"}, false).output.find("--screenshot"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace RenderTests
