@@ -1,0 +1,28 @@
+#pragma once
+// The order in which canvases and their graphics are drawn, which is also the
+// order hit testing reads backwards: root canvases by ascending sortingOrder
+// (ties in creation order), then each canvas depth first, parents before
+// children.
+#include <optional>
+#include <vector>
+
+#include "engine/ui/UiRect.h"
+
+namespace Engine {
+
+class World;
+class Canvas;
+class Graphic;
+
+struct CanvasGraphic {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    int canvasIndex = 0;            // position of the canvas in drawing order
+    std::optional<UiRectF> clip;    // screen rectangle of the masks above
+};
+
+std::vector<Canvas*> RootCanvasesInOrder(World& world);
+// Active, enabled graphics in drawing order.
+std::vector<CanvasGraphic> CollectCanvasGraphics(World& world);
+
+}  // namespace Engine
