@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
-           "                    [--data-dir DIR] [--frame-time SECONDS]\n"
+           "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"]\n"
            "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
            "time and prints what happened as one JSON object.\n"
            "  --level N        level number to play (default 1)\n"
@@ -26,6 +26,10 @@ const char* SimUsage() {
            "  --seed S         seed of the shared random generator (default 1)\n"
            "  --data-dir DIR   folder of the stored settings (default: a fresh temporary folder)\n"
            "  --frame-time S   seconds per frame (default 1/60)\n"
+           "  --moves \"R U\"    play these moves (U, D, L, R = keys W, S, A, D): each is pressed and\n"
+           "                   held until its step completes or is refused, then released, then the\n"
+           "                   avatar is left to stand still; --seconds or --frames then count from\n"
+           "                   the last move (default 0 after moves)\n"
            "Exit status: 0 after a run, 2 for bad arguments or an unreadable file.\n";
 }
 
@@ -74,6 +78,9 @@ SimParse ParseSimArguments(const std::vector<std::string>& args) {
             if (!ParseNumber(v, s) || !(s > 0 && s <= 1))
                 return r.error = "--frame-time takes seconds between 0 and 1, not \"" + v + "\"", r;
             o.frameTime = static_cast<float>(s);
+        } else if (a == "--moves") {
+            if (!value(v)) return r;
+            o.moves = v;
         } else {
             r.error = "unknown argument \"" + a + "\"";
             return r;

@@ -12,6 +12,8 @@ struct SimOptions {
     unsigned seed = 1;
     std::optional<std::string> dataDir;
     float frameTime = 1.f / 60.f;
+    // Moves to play, "R R U L": each held until its step ends, then let go.
+    std::optional<std::string> moves;
     bool help = false;
 };
 

@@ -1,6 +1,12 @@
 #include "SimReport.h"
 
 #include "engine/core/World.h"
+#include "engine/anim/Animator.h"
+#include "game/avatar/BodyDestruction.h"
+#include "game/avatar/CommandsManager.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/level/MapGenerator.h"
 
 using nlohmann::json;
@@ -56,6 +62,30 @@ json BoardReport(Engine::World& world) {
             instances.push_back({{"name", t->gameObject().name()}, {"position", Vec(t->position())}});
     out["instances"] = instances;
     (void)world;
+    return out;
+}
+
+json AvatarReport(Engine::World& world) {
+    json out;
+    Engine::GameObject* avatar = world.Find("Root/Environment/Pipkin");
+    if (avatar) {
+        out["position"] = Vec(avatar->transform().position());
+        out["facing"] = Vec(avatar->transform().forward());
+        if (auto* body = avatar->GetComponent<Ashgrove::Avatar::BodyDestruction>()) {
+            out["remainingParts"] = body->RemainingParts();
+            out["totalParts"] = body->TotalParts();
+        }
+        if (auto* anim = avatar->GetComponent<Engine::Animator>()) {
+            out["State"] = anim->GetInteger("State");
+            out["slide"] = anim->GetBool("slide");
+        }
+    } else {
+        out["position"] = nullptr;
+    }
+    out["historyLength"] = Ashgrove::Core::CommandsManager::GetCommandsEntered();
+    out["isRewinding"] = Ashgrove::Core::CommandsManager::isRewinding;
+    out["IsPlaying"] = GameManager::Get ? GameManager::Get->IsPlaying : false;
+    out["AlreadyWin"] = Ashgrove::Core::LevelManager::Get ? Ashgrove::Core::LevelManager::Get->AlreadyWin() : false;
     return out;
 }
 

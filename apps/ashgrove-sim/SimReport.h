@@ -11,4 +11,6 @@ class World;
 }
 
 nlohmann::json BoardReport(Engine::World& world);
+// The avatar, its body and its moves, and the play state.
+nlohmann::json AvatarReport(Engine::World& world);
 nlohmann::json LogReport(const std::vector<Engine::LogLine>& lines);

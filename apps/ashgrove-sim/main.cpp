@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SimOptions.h"
+#include "SimMoves.h"
 #include "SimReport.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
@@ -73,13 +74,26 @@ int main(int argc, char** argv) {
     if (GameManager::Get) GameManager::Get->LoadLevelSettings(o.level);
     world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
 
-    long frames = o.frames ? *o.frames : static_cast<long>(std::llround((o.seconds ? *o.seconds : 1.0) / o.frameTime));
+    nlohmann::json moveRecords;
+    if (o.moves) {
+        std::string error;
+        auto moves = ParseMoves(*o.moves, error);
+        if (!moves) return Fail(error);
+        // The scene starts (board built, avatar placed) before the first key.
+        world.RunFrame(o.frameTime);
+        moveRecords = PlayMoves(world, *moves, o.frameTime);
+    }
+    const double defaultSeconds = o.moves ? 0.0 : 1.0;
+    long frames = o.frames ? *o.frames
+                           : static_cast<long>(std::llround((o.seconds ? *o.seconds : defaultSeconds) / o.frameTime));
     for (long i = 0; i < frames; ++i) world.RunFrame(o.frameTime);
 
     nlohmann::json out;
     out["scene"] = world.activeSceneName();
     out["level"] = o.level;
     out["board"] = BoardReport(world);
+    out["avatar"] = AvatarReport(world);
+    if (o.moves) out["moves"] = moveRecords;
     out["frameCount"] = world.time().frameCount;
     out["gameTime"] = world.time().time;
     out["log"] = LogReport(log.Lines());

@@ -1,0 +1,86 @@
+#include "SimMoves.h"
+
+#include <cctype>
+
+#include "SimReport.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "game/avatar/CommandsManager.h"
+#include "game/avatar/InputSystem.h"
+#include "game/avatar/PlayerMovement.h"
+
+using nlohmann::json;
+
+namespace {
+
+Engine::Vector2 DirectionOf(char c) {
+    switch (c) {
+        case 'U': return {0.f, 1.f};
+        case 'D': return {0.f, -1.f};
+        case 'L': return {-1.f, 0.f};
+        case 'R': return {1.f, 0.f};
+    }
+    return {0.f, 0.f};
+}
+
+// Frames until `done` holds, at most `limitSeconds` of them.
+template <typename F>
+bool RunUntil(Engine::World& world, float frameTime, float limitSeconds, F done) {
+    long limit = static_cast<long>(limitSeconds / frameTime) + 1;
+    for (long i = 0; i < limit; ++i) {
+        if (done()) return true;
+        world.RunFrame(frameTime);
+    }
+    return done();
+}
+
+}  // namespace
+
+std::optional<std::vector<char>> ParseMoves(const std::string& text, std::string& error) {
+    std::vector<char> moves;
+    for (char c : text) {
+        if (c == ' ' || c == ',' || c == '\t') continue;
+        char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (u != 'U' && u != 'D' && u != 'L' && u != 'R') {
+            error = std::string("--moves takes U, D, L and R, not \"") + c + "\"";
+            return std::nullopt;
+        }
+        moves.push_back(u);
+    }
+    return moves;
+}
+
+json PlayMoves(Engine::World& world, const std::vector<char>& moves, float frameTime) {
+    json out = json::array();
+    for (char m : moves) {
+        Engine::GameObject* systems = world.Find("Systems");
+        auto* input = systems ? systems->GetComponent<Ashgrove::Core::InputSystem>() : nullptr;
+        PlayerMovement* movement = input ? input->playerMovement.get() : nullptr;
+        if (!input || !movement) {
+            out.push_back({{"move", std::string(1, m)}, {"error", "no avatar to move"}});
+            continue;
+        }
+        const int before = Ashgrove::Core::CommandsManager::GetCommandsEntered();
+        const double startTime = world.time().time;
+        // The "Move" action: started, performed with its value (which checks
+        // the input at once), then held.
+        Engine::Vector2 d = DirectionOf(m);
+        input->Move_started(d);
+        input->Move_performed(d);
+        input->CheckMoveInput(d);
+        bool finished = RunUntil(world, frameTime, 10.f, [&] { return !input->_isHandlingCommand; });
+        input->Move_canceled({0.f, 0.f});
+        auto* animator = movement->GetComponent<Engine::Animator>();
+        RunUntil(world, frameTime, 3.f, [&] {
+            return !movement->IsStepRunning() && !movement->IsWalking() &&
+                   (!animator || animator->GetInteger("State") != 1);
+        });
+        const int after = Ashgrove::Core::CommandsManager::GetCommandsEntered();
+        json rec = AvatarReport(world);
+        rec["move"] = std::string(1, m);
+        rec["result"] = !finished ? "unfinished" : after > before ? "moved" : after < before ? "undone" : "still";
+        rec["seconds"] = world.time().time - startTime;
+        out.push_back(rec);
+    }
+    return out;
+}
