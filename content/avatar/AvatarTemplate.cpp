@@ -3,6 +3,7 @@
 #include "content/avatar/Avatar.h"
 #include "content/avatar/AvatarPose.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -136,7 +137,10 @@ void BuildAvatar(GameObject& go) {
         destruction.bodyParts.emplace_back(part);
     auto& coordinator = go.AddComponent<Ashgrove::Avatar::AvatarGeneralManager>();
     coordinator._stepAdd = &label;
-    go.AddComponent<SoundsMovementManager>();
+    auto& steps = go.AddComponent<SoundsMovementManager>();
+    steps.movementClip = Engine::AudioClips::Find("fx_wax_step");
+    steps.reverseMovementClip = Engine::AudioClips::Find("fx_wax_step_reverse");
+    steps.lowPartsMovementClip = Engine::AudioClips::Find("fx_low_parts_heartbeat");
     go.AddComponent<Ashvale::Avatar::AvatarPosition>();
     auto& pose = go.AddComponent<AvatarPose>();
     pose.model = &model;

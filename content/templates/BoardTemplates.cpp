@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/templates/Templates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -90,7 +91,7 @@ void WaxPiece(GameObject& go, float height, int value) {
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
     auto& piece = go.AddComponent<Ashgrove::Avatar::PieceReconstruct>();
     piece.PieceValue = value;
-    piece._sound = "fx_wax_pickup";
+    piece._sound = Engine::AudioClips::Find("fx_wax_pickup");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
+#include "game/audio/AudioSourcePlayer.h"
+#include "game/audio/SoundManager.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/flow/GameManager.h"
 
@@ -15,6 +17,7 @@ void Collect(Engine::GameObject& go, std::vector<Engine::Ref<Engine::GameObject>
 }  // namespace
 
 void PieceReconstruct::Start() {
+    if (auto* sound = Ashgrove::Core::SoundManager::Get()) _audioSource = sound->FxPlayer();
     _childrensTransform.clear();
     Collect(gameObject(), _childrensTransform);
     _collected = true;
@@ -40,14 +43,17 @@ void PieceReconstruct::OnTriggerEnter(Engine::Collider& other) {
     StartRoutine(Removal());
 }
 
-void PieceReconstruct::PlayAudioClip() {}
+void PieceReconstruct::PlayAudioClip() {
+    if (_audioSource) _audioSource->Play();
+}
 
 Engine::Routine PieceReconstruct::Removal() {
+    if (_audioSource) _audioSource->Play(_sound, false, 0.f, 0.f);
     const std::string& ownName = gameObject().name();
     for (auto& go : _childrensTransform)
         if (go && go->name() != ownName) go->SetActive(false);
     if (_boxCollider) _boxCollider->SetEnabled(false);
-    co_await Engine::WaitNextFrame();
+    while (_audioSource && _audioSource->IsPlaying()) co_await Engine::WaitNextFrame();
     gameObject().SetActive(false);
 }
 

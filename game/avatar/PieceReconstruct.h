@@ -4,16 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+
+namespace Ashgrove::Core {
+class AudioSourcePlayer;
+}
 
 namespace Ashgrove::Avatar {
 
 class PieceReconstruct : public Engine::Component {
 public:
-    // Editor-set: the clip name of the pick-up sound.
-    std::string _sound;
+    // Editor-set: the pick-up sound.
+    Engine::AudioClipPtr _sound;
+    Engine::Ref<Ashgrove::Core::AudioSourcePlayer> _audioSource;
     // Editor-set.
     int PieceValue = 1;
     int avatarLayer = -1;

@@ -148,7 +148,10 @@ TEST(WaxPieceScene, PieceRestoresPartsOnceAndComesBackWithARestore) {
     s.Steps("R");  // onto the piece: melts one, gets two back with one to spare
     EXPECT_EQ(s.Remaining(), total);
     EXPECT_EQ(s.log.Count("All body is visible already"), 1u);
-    EXPECT_FALSE(pieceObject->activeSelf()) << "the piece is gone";
+    // Taken: hidden and untouchable while its sound plays, then gone.
+    EXPECT_FALSE(pieceObject->transform().Find("Wax")->gameObject().activeSelf());
+    EXPECT_FALSE(piece->_boxCollider->enabled());
+    ASSERT_TRUE(s.FramesUntil([&] { return !pieceObject->activeSelf(); }, 300));
     s.Steps("RR");  // walking on: nothing more comes back
     EXPECT_EQ(s.Remaining(), total - 2);
 
