@@ -19,6 +19,9 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+// Builders often hand over the check mark after the toggle was added.
+void Toggle::Start() { ShowGraphic(); }
+
 void Toggle::ShowGraphic() {
     if (Graphic* g = graphic.get()) {
         Color t = g->tint();

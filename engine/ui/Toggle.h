@@ -16,6 +16,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void OnEnable() override;
+    void Start() override;
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit() override;
 
