@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -14,7 +16,11 @@ namespace Engine {
 void DrawList::Clear() {
     view = ViewData{};
     opaque.clear();
+    opaqueBatches.clear();
     transparent.clear();
+    billboards.clear();
+    shadows.clear();
+    sky = nullptr;
     lightDirection = Vector3(0.f, -1.f, 0.f);
     lightColor = Vector3(0.f);
     pointLights.clear();
@@ -73,6 +79,9 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     if (!view.valid) return;
 
     const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
+    // Stamps are unique across transforms, so a new renderer at an old
+    // address never matches; dropping the cache now and then only bounds it.
+    if (++frames_ % 256 == 0 || placements_.size() > 2 * MeshRenderer::Enabled().size() + 64) placements_.clear();
     for (MeshRenderer* r : MeshRenderer::Enabled()) {
         GameObject& go = r->gameObject();
         if (&go.world() != &world || !r->mesh || r->mesh->indices.empty()) continue;
@@ -82,8 +91,18 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
         item.mesh = r->mesh.get();
         item.material = mat;
         item.renderer = r;
-        item.model = go.transform().localToWorld();
-        Bounds wb = LocalBounds(*r->mesh).Transformed(item.model);
+        CachedPlacement& place = placements_[r];
+        const uint64_t stamp = go.transform().changeStamp();
+        if (stamp == 0 || place.stamp != stamp || place.mesh != r->mesh.get() ||
+            place.meshVersion != r->mesh->version) {
+            place.stamp = stamp;
+            place.mesh = r->mesh.get();
+            place.meshVersion = r->mesh->version;
+            place.model = go.transform().localToWorld();
+            place.worldBounds = LocalBounds(*r->mesh).Transformed(place.model);
+        }
+        item.model = place.model;
+        const Bounds& wb = place.worldBounds;
         if (!frustum.Intersects(wb)) {
             ++out.culled;
             continue;
@@ -102,6 +121,40 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     // Transparent: far to near, stable so equal depths keep enabling order.
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    for (uint32_t i = 0; i < out.opaque.size();) {
+        uint32_t j = i + 1;
+        while (j < out.opaque.size() && out.opaque[j].material == out.opaque[i].material &&
+               out.opaque[j].mesh == out.opaque[i].mesh)
+            ++j;
+        out.opaqueBatches.push_back({i, j - i});
+        i = j;
+    }
+
+    for (ParticleEmitter* e : ParticleEmitter::Enabled()) {
+        if (&e->gameObject().world() != &world) continue;
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            Color c = e->ColorOf(p);
+            float size = e->SizeOf(p);
+            if (c.a <= 0.f || size <= 0.f) continue;
+            out.billboards.push_back({p.position, size, c});
+        }
+    }
+
+    for (BlobShadow* b : BlobShadow::Enabled()) {
+        if (&b->gameObject().world() != &world) continue;
+        Vector3 p = b->transform().position();
+        float height = p.y - b->groundHeight;
+        float fade = b->fadeHeight > 0.f ? 1.f - height / b->fadeHeight : 1.f;
+        if (height < -0.5f || fade <= 0.f) continue;
+        float alpha = b->opacity * Clamp01(fade);
+        // A higher object throws a wider, fainter shadow.
+        float radius = b->radius * (1.f + 0.35f * std::max(0.f, height));
+        out.shadows.push_back({Vector3(p.x, b->groundHeight + 0.004f, p.z), radius, alpha});
+    }
+
+    out.sky = RenderSettings::skybox.get();
+    out.ambientSky = Vector3(RenderSettings::ambientSkyColor);
+    out.ambientGround = Vector3(RenderSettings::ambientGroundColor);
 
     float strongest = -1.f;
     for (Light* l : Light::Enabled()) {

@@ -27,6 +27,26 @@ struct DrawItem {
     float viewDepth = 0.f;  // distance along the camera's view direction
 };
 
+// A run of opaque items that share mesh and material: one instanced draw.
+struct DrawBatch {
+    uint32_t first = 0;
+    uint32_t count = 0;
+};
+
+// One particle as the drawer sees it: a camera-facing square.
+struct BillboardData {
+    Vector3 position{0.f};
+    float size = 0.f;
+    Color color{1.f};
+};
+
+// A soft disc on the ground.
+struct ShadowData {
+    Vector3 position{0.f};
+    float radius = 0.f;
+    float alpha = 0.f;
+};
+
 struct PointLightData {
     Vector3 position{0.f};
     Vector3 color{1.f};  // colour times intensity
@@ -46,7 +66,14 @@ struct ViewData {
 struct DrawList {
     ViewData view;
     std::vector<DrawItem> opaque;
+    std::vector<DrawBatch> opaqueBatches;
     std::vector<DrawItem> transparent;
+    std::vector<BillboardData> billboards;
+    std::vector<ShadowData> shadows;
+    // The sky to draw; null for a gradient from the background colour.
+    const Material* sky = nullptr;
+    Vector3 ambientSky{0.f};
+    Vector3 ambientGround{0.f};
     // The strongest enabled directional light; zero colour when there is none.
     Vector3 lightDirection{0.f, -1.f, 0.f};  // the way the light travels
     Vector3 lightColor{0.f};
@@ -67,7 +94,7 @@ public:
 
     // Fills `out` for the world's live camera at the given width / height.
     void Build(World& world, float aspect, DrawList& out);
-    // The same with an explicit camera pose, used for blended virtual cameras.
+    // The same from an explicit view.
     void Build(World& world, const ViewData& view, DrawList& out);
 
     // The camera this world draws through: the one marked main, or the
@@ -83,6 +110,17 @@ private:
         Bounds bounds;
     };
     std::unordered_map<const Mesh*, CachedBounds> bounds_;
+    // Most of a board stands still: its matrices and boxes are kept until
+    // the transform's change stamp moves.
+    struct CachedPlacement {
+        uint64_t stamp = 0;
+        const Mesh* mesh = nullptr;
+        uint64_t meshVersion = 0;
+        glm::mat4 model{1.f};
+        Bounds worldBounds;
+    };
+    std::unordered_map<const MeshRenderer*, CachedPlacement> placements_;
+    uint64_t frames_ = 0;
 };
 
 }  // namespace Engine

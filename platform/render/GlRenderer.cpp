@@ -2,76 +2,379 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/Texture.h"
 #include "platform/render/Shaders.h"
 
 namespace Platform {
+using Engine::Color;
+using Engine::Vector3;
+using Engine::Vector4;
+
+namespace {
+
+constexpr char kAvatarPosition[] = "_AVATARposition";
+
+Vector3 Rgb(const Color& c) { return Vector3(c.r, c.g, c.b); }
+
+// Per-instance attributes 1 and 2 after a unit quad's corners at 0.
+void SetupQuadInstances(GLuint vao, GLuint quad, GLuint instances, int secondSize) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, quad);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const GLsizei stride = static_cast<GLsizei>((4 + secondSize) * sizeof(float));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, secondSize, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    GLuint buffers[] = {instanceVbo_, quadVbo_, billboardVbo_, shadowVbo_};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {emptyVao_, billboardVao_, shadowVao_};
+    glDeleteVertexArrays(3, arrays);
+}
 
 bool GlRenderer::Init(std::string& error) {
-    return lit_.Build(Shaders::kLitVertex, Shaders::kLitFragment, error);
+    struct Program {
+        ShaderProgram& program;
+        const char* vs;
+        const char* fs;
+        const char* name;
+    };
+    Program programs[] = {
+        {lit_, Shaders::kLitVertex, Shaders::kLitFragment, "lit"},
+        {sky_, Shaders::kFullscreenVertex, Shaders::kSkyFragment, "sky"},
+        {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
+        {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
+        {up_, Shaders::kFullscreenVertex, Shaders::kBloomUpFragment, "bloom up"},
+        {composite_, Shaders::kFullscreenVertex, Shaders::kCompositeFragment, "composite"},
+        {billboard_, Shaders::kBillboardVertex, Shaders::kBillboardFragment, "particles"},
+        {shadow_, Shaders::kShadowVertex, Shaders::kShadowFragment, "shadows"},
+    };
+    for (Program& p : programs) {
+        std::string why;
+        if (!p.program.Build(p.vs, p.fs, why)) {
+            error = std::string("the ") + p.name + " shader does not build: " + why;
+            return false;
+        }
+    }
+    glGenVertexArrays(1, &emptyVao_);
+    glGenBuffers(1, &instanceVbo_);
+    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenBuffers(1, &quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+    glGenVertexArrays(1, &billboardVao_);
+    glGenBuffers(1, &billboardVbo_);
+    SetupQuadInstances(billboardVao_, quadVbo_, billboardVbo_, 4);
+    glGenVertexArrays(1, &shadowVao_);
+    glGenBuffers(1, &shadowVbo_);
+    SetupQuadInstances(shadowVao_, quadVbo_, shadowVbo_, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return true;
 }
 
 void GlRenderer::Render(Engine::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;
     builder_.Build(world, float(width) / float(height), list_);
 
+    const bool haveTargets = targets_.Ensure(width, height, settings.msaaSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
     glViewport(0, 0, width, height);
-    const Engine::Color bg = list_.view.valid ? list_.view.background : Engine::Color(0.f, 0.f, 0.f, 1.f);
-    glClearColor(bg.r, bg.g, bg.b, 1.f);
-    glClearDepth(1.0);
     glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!list_.view.valid) return;
+    if (list_.view.valid) {
+        DrawSky();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        // Meshes wind their front faces clockwise as seen from outside.
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    // Meshes wind their front faces clockwise as seen from outside.
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
+        instances_.clear();
+        for (const auto& item : list_.opaque) instances_.push_back(item.model);
+        for (const auto& item : list_.transparent) instances_.push_back(item.model);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(glm::mat4)),
+                     instances_.data(), GL_STREAM_DRAW);
 
-    lit_.Use();
-    lit_.Set("uViewProjection", list_.view.viewProjection);
-    lit_.Set("uLightDirection", list_.lightDirection);
-    lit_.Set("uLightColor", list_.lightColor);
-    lit_.Set("uSkyAmbient", Engine::Vector3(bg) * 0.6f + Engine::Vector3(0.18f, 0.18f, 0.22f));
-    lit_.Set("uGroundAmbient", Engine::Vector3(0.10f, 0.08f, 0.08f));
+        DrawOpaque();
+        DrawShadows();
+        DrawTransparent();
+        DrawParticles();
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
+    PostProcess(width, height, haveTargets);
+}
 
+void GlRenderer::DrawSky() {
+    Color bg = list_.view.background;
+    Vector3 top = Rgb(bg) * 0.55f, horizon = Rgb(bg) * 1.25f + Vector3(0.03f), bottom = Rgb(bg) * 0.8f;
+    float exponent = 1.f;
+    if (const Engine::Material* m = list_.sky) {
+        if (m->HasColor("_TopColor")) top = Rgb(m->GetColor("_TopColor"));
+        if (m->HasColor("_HorizonColor")) horizon = Rgb(m->GetColor("_HorizonColor"));
+        if (m->HasColor("_BottomColor")) bottom = Rgb(m->GetColor("_BottomColor"));
+        // A sky that only names a tint is that tint everywhere.
+        if (!m->HasColor("_TopColor") && m->HasColor("_Tint")) top = horizon = bottom = Rgb(m->GetColor("_Tint"));
+        exponent = m->GetFloat("_Exponent", 1.f);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    DrawItems(list_.opaque);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(list_.view.viewProjection));
+    sky_.Set("uCameraPos", list_.view.position);
+    sky_.Set("uTop", top);
+    sky_.Set("uHorizon", horizon);
+    sky_.Set("uBottom", bottom);
+    sky_.Set("uExponent", exponent);
+    FullscreenPass();
+    glDepthMask(GL_TRUE);
+}
 
+void GlRenderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t base = firstInstance * sizeof(glm::mat4);
+    for (GLuint col = 0; col < 4; ++col) {
+        glEnableVertexAttribArray(3 + col);
+        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(base + col * sizeof(Vector4)));
+        glVertexAttribDivisor(3 + col, 1);
+    }
+}
+
+void GlRenderer::BindMaterial(const Engine::Material& m) {
+    lit_.Set("uColor", m.GetColor("_Color"));
+    lit_.Set("uEmission", m.HasColor("_EmissionColor") ? Rgb(m.GetColor("_EmissionColor")) : Vector3(0.f));
+    lit_.Set("uSmoothness", std::clamp(m.GetFloat("_Smoothness", 0.25f), 0.f, 1.f));
+    lit_.Set("uOpen", m.GetFloat("_Open", 0.f));
+
+    GLuint tex = 0;
+    std::string texName = m.GetTexture("_MainTex");
+    if (!texName.empty())
+        if (auto t = Engine::Textures::Find(texName)) tex = textures_.Get(*t);
+    lit_.Set("uHasTexture", tex ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        lit_.Set("uMainTex", 0);
+        Vector4 st(m.GetFloat("_MainTexTilingX", 1.f), m.GetFloat("_MainTexTilingY", 1.f),
+                   m.GetFloat("_MainTexOffsetX", 0.f), m.GetFloat("_MainTexOffsetY", 0.f));
+        lit_.Set("uMainTexST", st);
+    }
+
+    // Ground tiles ("Tile" shader, or any material that asks) warm up around the avatar.
+    const bool haveAvatar = Engine::Shader::HasGlobalVector(kAvatarPosition);
+    const float glow = m.GetFloat("_AvatarGlow", m.shader() == "Tile" ? 0.8f : 0.f);
+    lit_.Set("uGlowStrength", haveAvatar ? glow : 0.f);
+    if (haveAvatar && glow > 0.f) {
+        lit_.Set("uGlowRadius", std::max(0.01f, m.GetFloat("_AvatarGlowRadius", 2.5f)));
+        lit_.Set("uGlowColor",
+                 m.HasColor("_AvatarGlowColor") ? Rgb(m.GetColor("_AvatarGlowColor")) : Vector3(1.f, 0.62f, 0.3f));
+    }
+}
+
+namespace {
+void SetFrameUniforms(ShaderProgram& lit, const Engine::DrawList& list) {
+    lit.Use();
+    lit.Set("uViewProjection", list.view.viewProjection);
+    lit.Set("uCameraPos", list.view.position);
+    lit.Set("uLightDirection", glm::length(list.lightDirection) > 0.f ? list.lightDirection : Vector3(0, -1, 0));
+    lit.Set("uLightColor", list.lightColor);
+    lit.Set("uSkyAmbient", list.ambientSky);
+    lit.Set("uGroundAmbient", list.ambientGround);
+    const int count = static_cast<int>(std::min<size_t>(list.pointLights.size(), 8));
+    lit.Set("uPointCount", count);
+    Vector4 pos[8];
+    Vector3 col[8];
+    for (int i = 0; i < count; ++i) {
+        pos[i] = Vector4(list.pointLights[i].position, list.pointLights[i].range);
+        col[i] = list.pointLights[i].color;
+    }
+    if (count > 0) {
+        glUniform4fv(lit.Location("uPointPosRange[0]"), count, &pos[0].x);
+        glUniform3fv(lit.Location("uPointColor[0]"), count, &col[0].x);
+    }
+    lit.Set("uAvatarPosition", Engine::Shader::GetGlobalVector(kAvatarPosition));
+}
+}  // namespace
+
+void GlRenderer::DrawOpaque() {
+    SetFrameUniforms(lit_, list_);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Engine::DrawBatch& batch : list_.opaqueBatches) {
+        const Engine::DrawItem& head = list_.opaque[batch.first];
+        BindMaterial(*head.material);
+        const GpuMesh& g = meshes_.Get(*head.mesh);
+        BindInstances(g, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+}
+
+void GlRenderer::DrawTransparent() {
+    if (list_.transparent.empty()) return;
+    lit_.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(list_.transparent);
+    const Engine::Material* bound = nullptr;
+    const size_t base = list_.opaque.size();
+    for (size_t i = 0; i < list_.transparent.size(); ++i) {
+        const Engine::DrawItem& item = list_.transparent[i];
+        if (item.material != bound) {
+            bound = item.material;
+            BindMaterial(*item.material);
+        }
+        const GpuMesh& g = meshes_.Get(*item.mesh);
+        BindInstances(g, base + i);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    }
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
-void GlRenderer::DrawItems(const std::vector<Engine::DrawItem>& items) {
-    const Engine::Material* boundMaterial = nullptr;
-    const Engine::Mesh* boundMesh = nullptr;
-    GLsizei indexCount = 0;
-    for (const Engine::DrawItem& item : items) {
-        if (item.material != boundMaterial) {
-            boundMaterial = item.material;
-            lit_.Set("uColor", item.material->GetColor("_Color"));
-            Engine::Color e = item.material->HasColor("_EmissionColor") ? item.material->GetColor("_EmissionColor")
-                                                                         : Engine::Color(0.f);
-            lit_.Set("uEmission", Engine::Vector3(e));
+void GlRenderer::DrawShadows() {
+    if (list_.shadows.empty()) return;
+    scratch_.clear();
+    for (const auto& s : list_.shadows) scratch_.insert(scratch_.end(), {s.position.x, s.position.y, s.position.z, s.radius, s.alpha});
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+                 GL_STREAM_DRAW);
+    shadow_.Use();
+    shadow_.Set("uViewProjection", list_.view.viewProjection);
+    glEnable(GL_BLEND);
+    // Darkens what is below by the disc's alpha.
+    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -1.f);
+    glBindVertexArray(shadowVao_);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.shadows.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawParticles() {
+    if (list_.billboards.empty()) return;
+    scratch_.clear();
+    for (const auto& b : list_.billboards)
+        scratch_.insert(scratch_.end(),
+                        {b.position.x, b.position.y, b.position.z, b.size, b.color.r, b.color.g, b.color.b, b.color.a});
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+                 GL_STREAM_DRAW);
+    billboard_.Use();
+    billboard_.Set("uViewProjection", list_.view.viewProjection);
+    // The camera's axes in world space are the rows of the view rotation.
+    const glm::mat4& v = list_.view.view;
+    billboard_.Set("uCameraRight", Vector3(v[0][0], v[1][0], v[2][0]));
+    billboard_.Set("uCameraUp", Vector3(v[0][1], v[1][1], v[2][1]));
+    billboard_.Set("uIntensity", settings.particleIntensity);
+    glEnable(GL_BLEND);
+    // Additive: order does not matter and overlaps glow.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(billboardVao_);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.billboards.size()));
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::FullscreenPass() {
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (!haveTargets) return;  // drawn straight into the window already
+    targets_.Resolve();
+
+    const auto& chain = targets_.bloom();
+    const bool bloom = settings.bloomIntensity > 0.f && !chain.empty();
+    if (bloom) {
+        const ColorTarget& src = targets_.resolved();
+        glBindFramebuffer(GL_FRAMEBUFFER, chain[0].fbo);
+        glViewport(0, 0, chain[0].width, chain[0].height);
+        prefilter_.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, src.texture);
+        prefilter_.Set("uSource", 0);
+        prefilter_.Set("uTexel", Engine::Vector2(1.f / float(src.width), 1.f / float(src.height)));
+        prefilter_.Set("uThreshold", settings.bloomThreshold);
+        prefilter_.Set("uKnee", std::max(0.001f, settings.bloomKnee));
+        FullscreenPass();
+
+        down_.Use();
+        down_.Set("uSource", 0);
+        for (size_t i = 1; i < chain.size(); ++i) {
+            glBindFramebuffer(GL_FRAMEBUFFER, chain[i].fbo);
+            glViewport(0, 0, chain[i].width, chain[i].height);
+            glBindTexture(GL_TEXTURE_2D, chain[i - 1].texture);
+            down_.Set("uTexel", Engine::Vector2(1.f / float(chain[i - 1].width), 1.f / float(chain[i - 1].height)));
+            FullscreenPass();
         }
-        if (item.mesh != boundMesh) {
-            boundMesh = item.mesh;
-            const GpuMesh& g = meshes_.Get(*item.mesh);
-            glBindVertexArray(g.vao);
-            indexCount = g.indexCount;
+        // Back up the chain, each level adding its blur to the larger one.
+        up_.Use();
+        up_.Set("uSource", 0);
+        up_.Set("uWeight", 1.f);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        for (size_t i = chain.size() - 1; i > 0; --i) {
+            glBindFramebuffer(GL_FRAMEBUFFER, chain[i - 1].fbo);
+            glViewport(0, 0, chain[i - 1].width, chain[i - 1].height);
+            glBindTexture(GL_TEXTURE_2D, chain[i].texture);
+            up_.Set("uTexel", Engine::Vector2(1.f / float(chain[i].width), 1.f / float(chain[i].height)));
+            FullscreenPass();
         }
-        lit_.Set("uModel", item.model);
-        lit_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        glDisable(GL_BLEND);
     }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    composite_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, targets_.resolved().texture);
+    composite_.Set("uScene", 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, bloom ? chain[0].texture : targets_.resolved().texture);
+    composite_.Set("uBloom", 1);
+    composite_.Set("uHaveBloom", bloom ? 1 : 0);
+    composite_.Set("uBloomIntensity", settings.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
+    composite_.Set("uExposure", settings.exposure);
+    FullscreenPass();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
 }
 
 }  // namespace Platform

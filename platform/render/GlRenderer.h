@@ -1,35 +1,75 @@
 #pragma once
-// Draws a prepared frame with OpenGL 3.3 core.
-#include <memory>
+// Draws a prepared frame with OpenGL 3.3 core: the sky, lit meshes in
+// instanced batches, blob shadows, sorted transparent meshes and additive
+// particles into a multisampled HDR target, then bloom and tone mapping
+// into the window.
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "platform/render/GpuMeshCache.h"
+#include "platform/render/GpuTextureCache.h"
+#include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
 
 namespace Engine {
 class World;
+class Material;
 }
 
 namespace Platform {
 
+struct RendererSettings {
+    int msaaSamples = 4;
+    float bloomThreshold = 1.0f;
+    float bloomKnee = 0.5f;
+    float bloomIntensity = 0.55f;
+    float exposure = 1.0f;
+    float particleIntensity = 1.6f;
+};
+
 class GlRenderer {
 public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
     // False with a reason when the shaders do not build.
     bool Init(std::string& error);
-    // Prepares and draws the world's live camera into the bound framebuffer
-    // of the given pixel size.
+    // Prepares and draws the world's live camera into the window's
+    // framebuffer of the given pixel size.
     void Render(Engine::World& world, int width, int height);
 
     const Engine::DrawList& lastFrame() const { return list_; }
+    RendererSettings settings;
+    int msaaSamples() const { return targets_.samples(); }
 
 private:
-    void DrawItems(const std::vector<Engine::DrawItem>& items);
+    void DrawSky();
+    void DrawOpaque();
+    void DrawTransparent();
+    void DrawShadows();
+    void DrawParticles();
+    void PostProcess(int width, int height, bool haveTargets);
+    void BindMaterial(const Engine::Material& m);
+    void BindInstances(const GpuMesh& mesh, size_t firstInstance);
+    void FullscreenPass();
 
     Engine::DrawListBuilder builder_;
     Engine::DrawList list_;
     GpuMeshCache meshes_;
-    ShaderProgram lit_;
+    GpuTextureCache textures_;
+    RenderTargets targets_;
+
+    ShaderProgram lit_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
+    GLuint emptyVao_ = 0;
+    GLuint instanceVbo_ = 0;
+    GLuint quadVbo_ = 0;
+    GLuint billboardVao_ = 0, billboardVbo_ = 0;
+    GLuint shadowVao_ = 0, shadowVbo_ = 0;
+    std::vector<glm::mat4> instances_;
+    std::vector<float> scratch_;
 };
 
 }  // namespace Platform

@@ -2,7 +2,23 @@
 // GLSL sources of the renderer's programs.
 namespace Platform::Shaders {
 
+// Lit surfaces: directional and point lights, hemisphere ambient, emission,
+// an optional texture, the glow around "_AVATARposition" and the "_Open" dissolve.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+// A full-screen triangle made from the vertex index, for the sky and the
+// post passes.
+extern const char* const kFullscreenVertex;
+extern const char* const kSkyFragment;
+extern const char* const kBloomPrefilterFragment;
+extern const char* const kBloomDownFragment;
+extern const char* const kBloomUpFragment;
+extern const char* const kCompositeFragment;
+// Camera-facing soft particles, drawn additively.
+extern const char* const kBillboardVertex;
+extern const char* const kBillboardFragment;
+// Soft dark discs on the ground.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 
 }  // namespace Platform::Shaders

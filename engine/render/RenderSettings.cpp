@@ -1,0 +1,20 @@
+#include "engine/render/RenderSettings.h"
+
+namespace Engine {
+
+std::shared_ptr<Material> RenderSettings::skybox;
+Color RenderSettings::ambientSkyColor{0.42f, 0.40f, 0.46f, 1.f};
+Color RenderSettings::ambientGroundColor{0.14f, 0.11f, 0.10f, 1.f};
+
+std::shared_ptr<Material> RenderSettings::MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,
+                                                          float exponent) {
+    auto m = std::make_shared<Material>(kGradientSkyShader);
+    m->name = "GradientSky";
+    m->SetColor("_TopColor", top);
+    m->SetColor("_HorizonColor", horizon);
+    m->SetColor("_BottomColor", bottom);
+    m->SetFloat("_Exponent", exponent);
+    return m;
+}
+
+}  // namespace Engine
