@@ -3,9 +3,11 @@
 #include "content/avatar/Avatar.h"
 #include "content/meshes/Primitives.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/Templates.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/physics/Layers.h"
+#include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/MapGenerator.h"
 
@@ -24,6 +26,8 @@ void DefineExecutionOrder() {
     // board is built before the avatar is placed on its start tile.
     Engine::ExecutionOrder::Set<GameManager>(-200);
     Engine::ExecutionOrder::Set<MapGenerator>(-100);
+    // Mixer levels are restored before any sound of the scene starts.
+    Engine::ExecutionOrder::Set<Ashgrove::Core::SoundManager>(-150);
 }
 }  // namespace
 
@@ -34,6 +38,7 @@ void RegisterAll() {
     DefineLayers();
     DefineExecutionOrder();
     RegisterPrimitiveMeshes();
+    RegisterSounds();
     RegisterBoardTemplates();
     RegisterAvatarTemplate();
     RegisterScenes();

@@ -1,15 +1,18 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "content/avatar/Hud.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SoundObjects.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "game/audio/AudioSourcePlayer.h"
+#include "game/audio/LevelMusicStarter.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/ui/CanvasData.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/MapGenerator.h"
 
@@ -39,6 +42,7 @@ void CreatePersistentObjects(Engine::World& world) {
     LevelAssets& assets = LevelAssets::Shipped();
     manager.firstLevel = assets.FirstLevel();
     manager._levelSettings = assets.Levels();
+    CreateSoundObjects(world);
 }
 
 void BuildGameplayScene(Engine::World& world) {
@@ -48,19 +52,23 @@ void BuildGameplayScene(Engine::World& world) {
     systems.AddComponent<Ashgrove::Core::CommandsManager>();
     auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
 
-    GameObject& levelManager = world.CreateGameObject("LevelManager");
-    levelManager.AddComponent<Ashgrove::Core::LevelManager>();
+    GameObject& music = CreateLevelMusic(world);
 
-    GameObject& hud = world.CreateGameObject("Canvas");
-    hud.AddComponent<Ashgrove::Core::CanvasData>();
+    GameObject& levelManager = world.CreateGameObject("LevelManager");
+    auto& level = levelManager.AddComponent<Ashgrove::Core::LevelManager>();
+    // The level manager plays the level's music itself.
+    level._MapSongAudioPlayer = music.GetComponent<Ashgrove::Core::AudioSourcePlayer>();
+    if (auto* starter = music.GetComponent<Ashgrove::Core::LevelMusicStarter>()) starter->SetEnabled(false);
 
     GameObject& root = world.CreateGameObject("Root");
     GameObject& environment = world.CreateGameObject("Environment", &root.transform());
     GameObject& board = world.CreateGameObject("Board", &environment.transform());
-    if (GameObject* avatar = world.Instantiate("Pipkin", &environment.transform())) {
+    GameObject* avatar = world.Instantiate("Pipkin", &environment.transform());
+    if (avatar) {
         avatar->SetName("Pipkin");
         input.playerMovement = avatar->GetComponent<PlayerMovement>();
     }
+    BuildHud(world, avatar);
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();

@@ -7,7 +7,11 @@
 
 namespace Engine {
 
+Ref<AudioNullSink> AudioNullSink::active_;
+
 void AudioNullSink::LateUpdate() {
+    if (!active_) active_ = this;
+    if (active_.get() != this) return;
     SoftwareMixer& mixer = SoftwareMixer::Default();
     if (mixer.deviceAttached()) {
         carry_ = 0.0;

@@ -7,17 +7,21 @@
 
 #include "engine/audio/SoftwareMixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 
 class AudioNullSink : public Component {
 public:
+    // One sink renders: a second one (a scene's copy of the persistent
+    // objects, waiting to be removed) must not advance the sound twice.
     void LateUpdate() override;
 
     // Renders `seconds` worth of frames now (fractions carry over).
     void Advance(double seconds);
 
 private:
+    static Ref<AudioNullSink> active_;
     double carry_ = 0.0;
     std::vector<float> buffer_;
 };

@@ -1,0 +1,77 @@
+#pragma once
+// Every sound of the game, made by the synthesiser when the game starts and
+// registered by name (Engine::AudioClips::Find). The game ships no
+// recordings.
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Content {
+
+namespace SoundNames {
+inline constexpr std::string_view WaxStep = "fx_wax_step";
+inline constexpr std::string_view WaxStepReverse = "fx_wax_step_reverse";
+inline constexpr std::string_view LowPartsHeartbeat = "fx_low_parts_heartbeat";
+inline constexpr std::string_view MeltShimmer = "fx_melt_shimmer";
+inline constexpr std::string_view RestoreShimmer = "fx_restore_shimmer";
+inline constexpr std::string_view WaxPickup = "fx_wax_pickup";
+inline constexpr std::string_view DoorOpen = "fx_door_open";
+inline constexpr std::string_view Teleport = "fx_teleport";
+inline constexpr std::string_view IceSlide = "fx_ice_slide";
+inline constexpr std::string_view WinSparkle = "fx_win_sparkle";
+inline constexpr std::string_view WinChime = "fx_win_chime";
+inline constexpr std::string_view WinTune = "music_win_tune";
+inline constexpr std::string_view GameOver = "fx_game_over";
+inline constexpr std::string_view StarChime = "fx_star_chime";
+inline constexpr std::string_view UiClick = "ui_click";
+inline constexpr std::string_view UiResume = "ui_resume";
+inline constexpr std::string_view EmberLullaby = "music_ember_lullaby";
+inline constexpr std::string_view MoonlitWax = "music_moonlit_wax";
+inline constexpr std::string_view HearthWaltz = "music_hearth_waltz";
+}  // namespace SoundNames
+
+struct GameSounds {
+    Engine::AudioClipPtr waxStep, waxStepReverse, lowPartsHeartbeat;
+    Engine::AudioClipPtr meltShimmer, restoreShimmer, waxPickup;
+    Engine::AudioClipPtr doorOpen, teleport, iceSlide;
+    Engine::AudioClipPtr winSparkle, winChime, winTune, gameOver, starChime;
+    Engine::AudioClipPtr uiClick, uiResume;
+    Engine::AudioClipPtr emberLullaby, moonlitWax, hearthWaltz;
+
+    std::vector<Engine::AudioClipPtr> All() const;
+};
+
+// Makes the clips on first use and registers them by name.
+const GameSounds& Sounds();
+void RegisterSounds();
+// A clip by name; null when there is none.
+Engine::AudioClipPtr FindSound(std::string_view name);
+
+// The clips that are made to loop.
+bool IsLoopingSound(std::string_view name);
+
+// The recipes, one per clip (GameSounds.cpp, Music.cpp).
+namespace Recipes {
+Engine::AudioClipPtr WaxStep();
+Engine::AudioClipPtr WaxStepReverse();
+Engine::AudioClipPtr LowPartsHeartbeat();
+Engine::AudioClipPtr MeltShimmer();
+Engine::AudioClipPtr RestoreShimmer();
+Engine::AudioClipPtr WaxPickup();
+Engine::AudioClipPtr DoorOpen();
+Engine::AudioClipPtr Teleport();
+Engine::AudioClipPtr IceSlide();
+Engine::AudioClipPtr WinSparkle();
+Engine::AudioClipPtr WinChime();
+Engine::AudioClipPtr WinTune();
+Engine::AudioClipPtr GameOver();
+Engine::AudioClipPtr StarChime();
+Engine::AudioClipPtr UiClick();
+Engine::AudioClipPtr UiResume();
+Engine::AudioClipPtr EmberLullaby();
+Engine::AudioClipPtr MoonlitWax();
+Engine::AudioClipPtr HearthWaltz();
+}  // namespace Recipes
+
+}  // namespace Content

@@ -1,0 +1,125 @@
+#pragma once
+// The small synthesiser that makes the game's sounds when it starts: tones
+// built from a few partials with soft envelopes, filtered noise, and a tiny
+// note sequencer. Buffers of loops are circular, so a note that rings past
+// the end carries on at the start and the seam is continuous.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace Content::Synth {
+
+constexpr int kRate = Engine::AudioClip::kSampleRate;
+
+class Buffer {
+public:
+    // `seconds` is the exact length of a loop; a one-shot grows to fit.
+    Buffer(float seconds, int channels, bool circular = false);
+
+    int channels() const { return channels_; }
+    size_t frames() const { return frames_; }
+    bool circular() const { return circular_; }
+    std::vector<float>& samples() { return data_; }
+    const std::vector<float>& samples() const { return data_; }
+
+    // Adds one frame with the gains of a pan (see PanGains). Past the end a
+    // circular buffer wraps round; any other grows, so a tail is never cut.
+    void Add(size_t frame, float value, float gainLeft, float gainRight) {
+        if (frame >= frames_) {
+            if (circular_) {
+                frame %= frames_;
+            } else {
+                Grow(frame + 1);
+            }
+        }
+        if (channels_ == 1) {
+            data_[frame] += value;
+        } else {
+            data_[2 * frame] += value * gainLeft;
+            data_[2 * frame + 1] += value * gainRight;
+        }
+    }
+
+    // Scales the buffer so its highest magnitude is `peak`.
+    void Normalize(float peak);
+    void Reverse();
+    // A one-shot loses its silent tail and ends on a short fade; a loop is
+    // taken as it is.
+    Engine::AudioClipPtr ToClip(std::string name) const;
+
+private:
+    void Grow(size_t frames);
+    size_t AudibleFrames() const;
+
+    int channels_;
+    size_t frames_;
+    bool circular_;
+    std::vector<float> data_;
+};
+
+struct Partial {
+    float ratio = 1.f;   // times the note's frequency
+    float amp = 1.f;
+    float decay = 1.f;   // time constant multiplier: higher partials die sooner
+};
+
+struct Tone {
+    float freq = 440.f;
+    float glideTo = 0.f;  // frequency at the end of `length`; 0 keeps it
+    float start = 0.f;    // seconds
+    float length = 0.5f;  // seconds before the release
+    float amp = 0.5f;
+    float pan = 0.f;
+    float attack = 0.005f;
+    float decay = 0.f;    // exponential time constant in seconds; 0 holds
+    float release = 0.05f;
+    float vibratoHz = 0.f;
+    float vibratoDepth = 0.f;  // fraction of the frequency
+    float tremoloHz = 0.f;
+    float tremoloDepth = 0.f;  // 0..1
+    // None: a plain sine.
+    std::vector<Partial> partials;
+};
+
+void AddTone(Buffer& b, const Tone& t);
+
+// Equal-power gains for a pan from -1 (left) to 1 (right); 1 and 1 at the
+// centre so a centred stereo sound is as loud as a mono one.
+void PanGains(float pan, float& left, float& right);
+
+struct Noise {
+    float start = 0.f;
+    float length = 0.2f;
+    float amp = 0.2f;
+    float pan = 0.f;
+    float attack = 0.005f;
+    float decay = 0.05f;   // 0 holds
+    float release = 0.03f;
+    // A resonant band: centre frequency moving from `from` to `to`.
+    float from = 1000.f;
+    float to = 1000.f;
+    float q = 0.7f;
+    uint32_t seed = 1;
+};
+
+void AddNoise(Buffer& b, const Noise& n);
+
+// Equal-tempered pitch of a note number (69 = A 440).
+float Note(int midi);
+
+// Instruments for the sequencer.
+enum class Voice { MusicBox, Pad, Bass, Pluck, Flute, Bell };
+Tone Instrument(Voice v, int midi, float start, float length, float amp, float pan = 0.f);
+
+struct NoteEvent {
+    int midi;
+    float beat;    // from the loop start
+    float beats;   // how long it is held
+};
+
+// Adds notes of one instrument at a tempo.
+void AddPart(Buffer& b, Voice v, const std::vector<NoteEvent>& notes, float bpm, float amp, float pan = 0.f);
+
+}  // namespace Content::Synth
