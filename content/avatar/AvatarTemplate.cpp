@@ -8,14 +8,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "game/avatar/AvatarAnimator.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/BodyDestruction.h"
-#include "game/avatar/ParticleEmitter.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SoundsMovementManager.h"
-#include "game/avatar/WorldLabel.h"
 #include "game/elements/AvatarPosition.h"
 
 namespace Content {
@@ -50,11 +49,22 @@ Engine::MeshRenderer& BodyPart(GameObject& parent, const char* name, const char*
     return r;
 }
 
-ParticleEmitter& Particles(GameObject& parent, const char* name, Color color, float speed) {
+Engine::ParticleEmitter& Particles(GameObject& parent, const char* name, Color start, Color end, Vector3 direction,
+                                   Vector3 gravity) {
     GameObject& go = Child(parent, name, {0.f, 0.35f, 0.f});
-    auto& e = go.AddComponent<ParticleEmitter>();
-    e.color = color;
-    e.speed = speed;
+    auto& e = go.AddComponent<Engine::ParticleEmitter>();
+    e.emission.enabled = false;
+    e.emission.rateOverTime = 60.f;
+    e.lifetime = 0.7f;
+    e.speed = 0.9f;
+    e.direction = direction;
+    e.coneAngle = 50.f;
+    e.shapeRadius = 0.2f;
+    e.gravity = gravity;
+    e.startSize = 0.08f;
+    e.endSize = 0.02f;
+    e.startColor = start;
+    e.endColor = end;
     return e;
 }
 
@@ -113,16 +123,15 @@ void BuildAvatar(GameObject& go) {
     light.intensity = 1.4f;
     light.range = 3.5f;
 
-    auto& melt = Particles(go, "MeltParticles", Color(1.f, 0.85f, 0.55f, 1.f), 0.6f);
-    auto& rebuild = Particles(go, "ConstructParticles", Color(1.f, 1.f, 0.85f, 1.f), -0.6f);
+    // Melt drips fall away; restore sparks rise.
+    auto& melt = Particles(go, "MeltParticles", Color(1.f, 0.85f, 0.55f, 1.f), Color(1.f, 0.6f, 0.2f, 0.f),
+                           {0.f, 1.f, 0.f}, {0.f, -3.f, 0.f});
+    auto& rebuild = Particles(go, "ConstructParticles", Color(1.f, 1.f, 0.85f, 1.f), Color(1.f, 0.95f, 0.6f, 0.f),
+                              {0.f, 1.f, 0.f}, {0.f, 0.5f, 0.f});
+    go.AddComponent<Engine::BlobShadow>().radius = 0.28f;
 
-    // The "+n" label rises over the head; its plane is scaled so that a
-    // screen pixel is a pixel on it.
-    GameObject& labelAnchor = Child(go, "LabelAnchor", {0.f, 0.85f, 0.f});
-    labelAnchor.transform().SetLocalScale(Vector3(0.005f));
-    GameObject& labelObject = Child(labelAnchor, "StepAdd", {0.f, 0.f, 0.f});
-    auto& label = labelObject.AddComponent<WorldLabel>();
-    label.color = Color(1.f, 0.9f, 0.5f, 1.f);
+    // Where the "+n" label of the HUD stands above the head.
+    Child(go, "LabelAnchor", {0.f, 0.85f, 0.f});
 
     go.AddComponent<Engine::Animator>();
     go.AddComponent<AvatarAnimator>();
@@ -135,8 +144,7 @@ void BuildAvatar(GameObject& go) {
     // Extremities first, the head last.
     for (Engine::MeshRenderer* part : {&handL, &handR, &footL, &footR, &armL, &armR, &legL, &legR, &torso, &head})
         destruction.bodyParts.emplace_back(part);
-    auto& coordinator = go.AddComponent<Ashgrove::Avatar::AvatarGeneralManager>();
-    coordinator._stepAdd = &label;
+    go.AddComponent<Ashgrove::Avatar::AvatarGeneralManager>();
     auto& steps = go.AddComponent<SoundsMovementManager>();
     steps.movementClip = Engine::AudioClips::Find("fx_wax_step");
     steps.reverseMovementClip = Engine::AudioClips::Find("fx_wax_step_reverse");

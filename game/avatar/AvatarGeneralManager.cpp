@@ -2,18 +2,17 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
 #include "game/avatar/AvatarAnimator.h"
 #include "game/avatar/BodyDestruction.h"
 #include "game/avatar/PlayerMovement.h"
-#include "game/avatar/WorldLabel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 
 namespace Ashgrove::Avatar {
 
 Engine::Ref<AvatarGeneralManager> AvatarGeneralManager::Get;
-
-float AvatarGeneralManager::ScreenHeight() { return 720.f; }
 
 // Published as soon as it exists: the movement may start a step in the same
 // frame in which the avatar's components start.
@@ -79,24 +78,25 @@ void AvatarGeneralManager::StartLabel(int value) {
 }
 
 Engine::Routine AvatarGeneralManager::LabelBehavior(int value) {
-    Engine::Ref<WorldLabel> label = _stepAdd;
+    Engine::Ref<Engine::Text> label = _stepAdd;
     if (!label) co_return;
     Engine::TweenManager& tweens = world().tweens();
-    Engine::Transform* t = &label->transform();
-    tweens.KillTarget(t);
-    label->text = "+" + std::to_string(value);
-    t->SetLocalPosition(Engine::Vector3(0.f));
+    Engine::Ref<Engine::RectTransform> rect = label->GetComponent<Engine::RectTransform>();
+    const void* target = &label->transform();
+    tweens.KillTarget(target);
+    label->SetText("+" + std::to_string(value));
+    label->transform().SetLocalPosition(Engine::Vector3(0.f));
+    if (rect) rect->anchoredPosition = Engine::Vector2(0.f);
     label->gameObject().SetActive(true);
-    const float rise = 0.06f * ScreenHeight();
+    const float rise = 0.06f * Engine::UiScreen::Height();
     tweens.To<float>(
-        t, [t] { return t->localPosition().y; },
-        [t](float y) {
-            Engine::Vector3 p = t->localPosition();
-            t->SetLocalPosition(Engine::Vector3(p.x, y, p.z));
+        target, [rect] { return rect ? rect->anchoredPosition.y : 0.f; },
+        [rect](float y) {
+            if (rect) rect->anchoredPosition.y = y;
         },
         rise, 1.f);
     tweens.To<float>(
-        t, [label] { return label ? label->color.a : 1.f; },
+        target, [label] { return label ? label->color.a : 1.f; },
         [label](float a) {
             if (label) label->color.a = a;
         },

@@ -5,12 +5,12 @@
 // by the ground under the avatar, and starts the loss.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/avatar/AnimationState.h"
 #include "game/level/MapEntity.h"
 
 class AvatarAnimator;
 class PlayerMovement;
-class WorldLabel;
 
 namespace Ashgrove::Avatar {
 
@@ -22,10 +22,7 @@ public:
 
     ::AnimationState AnimationState = ::AnimationState::IDLE;
     // Editor-set: the "+n" label; hidden while no label routine runs.
-    Engine::Ref<WorldLabel> _stepAdd;
-    // Pixels the label rises over its second; the label's plane is scaled so
-    // that pixels read as screen pixels.
-    static float ScreenHeight();
+    Engine::Ref<Engine::Text> _stepAdd;
 
     void StartMovement(float timeForDisplacement);
     void IsReverseCommand() { _isReverse = true; }

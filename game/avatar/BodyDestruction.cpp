@@ -21,7 +21,7 @@ float SmoothStep01(float u) {
 }
 
 void SetEmitting(Engine::GameObject& root, bool on) {
-    for (ParticleEmitter* e : root.GetComponentsInChildren<ParticleEmitter>(true)) e->emitting = on;
+    for (Engine::ParticleEmitter* e : root.GetComponentsInChildren<Engine::ParticleEmitter>(true)) e->emission.enabled = on;
 }
 }  // namespace
 
@@ -30,8 +30,8 @@ void BodyDestruction::Awake() { Instance = this; }
 void BodyDestruction::Start() {
     emission = particleS;
     constructEmission = constructParticleS;
-    if (emission) emission->emitting = false;
-    if (constructEmission) constructEmission->emitting = false;
+    if (emission) emission->emission.enabled = false;
+    if (constructEmission) constructEmission->emission.enabled = false;
     SendCount();
     if (playerMovement)
         playerMovement->MovementCompleted.AddListener(this, [self = Engine::Ref<BodyDestruction>(this)] {

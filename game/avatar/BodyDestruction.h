@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "game/avatar/ParticleEmitter.h"
+#include "engine/render/ParticleEmitter.h"
 
 class PlayerMovement;
 
@@ -19,15 +19,15 @@ public:
     static Engine::Ref<BodyDestruction> Instance;
 
     // Editor-set.
-    Engine::Ref<ParticleEmitter> particleS;
-    Engine::Ref<ParticleEmitter> constructParticleS;
+    Engine::Ref<Engine::ParticleEmitter> particleS;
+    Engine::Ref<Engine::ParticleEmitter> constructParticleS;
     // Melting order: index 0 melts first.
     std::vector<Engine::Ref<Engine::MeshRenderer>> bodyParts;
     Engine::Ref<PlayerMovement> playerMovement;
 
     int partsDestroyed = 0;
-    Engine::Ref<ParticleEmitter> emission;
-    Engine::Ref<ParticleEmitter> constructEmission;
+    Engine::Ref<Engine::ParticleEmitter> emission;
+    Engine::Ref<Engine::ParticleEmitter> constructEmission;
 
     int RemainingParts() const { return static_cast<int>(bodyParts.size()) - partsDestroyed; }
     int TotalParts() const { return static_cast<int>(bodyParts.size()); }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/audio/AudioSourcePlayer.h"
+#include "game/audio/LevelMusic.h"
 #include "game/avatar/BodyDestruction.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
@@ -23,6 +25,8 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::Start() {
+    _audioSource = GetComponent<AudioSourcePlayer>();
+    if (_MapSongAudioPlayer) _MapSongAudioPlayer->Play(LevelMusicClip(settings), true, 0.f, 1.5f);
     Get = this;
     if (GameManager::Get) GameManager::Get->IsPlaying = true;
 }
@@ -50,17 +54,19 @@ Engine::Routine LevelManager::PlayFinishCoroutine() {
         body->StartRoutine(body->ReconstructAllBodyCoroutine());
         if (auto* movement = body->GetComponent<PlayerMovement>()) movement->ResetRotation();
     }
+    if (_MapSongAudioPlayer) _MapSongAudioPlayer->Stop(0.5f);
     if (GameManager::Get) GameManager::Get->IsPlaying = false;
     co_await Engine::WaitSeconds(_winningTime);
     if (GameManager::Get) GameManager::Get->OpenWin(_stars);
 }
 
 void LevelManager::GameOver() {
+    if (_MapSongAudioPlayer) _MapSongAudioPlayer->Stop(0.5f);
     Engine::Log::Info("Level game over");
 }
 
 void LevelManager::ResetGame() {
-    Engine::Log::Info("Level reset");
+    if (_MapSongAudioPlayer) _MapSongAudioPlayer->Play(LevelMusicClip(settings), true, 0.f, 0.5f);
 }
 
 }  // namespace Ashgrove::Core

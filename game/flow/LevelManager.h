@@ -8,6 +8,8 @@
 
 namespace Ashgrove::Core {
 
+class AudioSourcePlayer;
+
 class LevelManager : public Engine::Component {
 public:
     static Engine::Ref<LevelManager> Get;
@@ -15,7 +17,10 @@ public:
     // Editor-set.
     float _winningTime = 3.f;
     std::string _winningSound;
+    // Editor-set: the player that carries the level's background music.
+    Engine::Ref<AudioSourcePlayer> _MapSongAudioPlayer;
     const LevelSettings* settings = nullptr;
+    Engine::Ref<AudioSourcePlayer> _audioSource;
     // Seconds of play this attempt, the time the win is rated on.
     float timePlaying = 0.f;
 

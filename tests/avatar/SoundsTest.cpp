@@ -5,7 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "game/audio/AudioSourcePlayer.h"
 #include "game/avatar/SoundsMovementManager.h"
-#include "game/avatar/WorldLabel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace AvatarTest;
 
@@ -76,7 +77,7 @@ TEST(StepSoundsScene, LoopFlagStaysSetWhileAnotherClipReplacesTheLoop) {
 TEST(CoordinatorScene, UndoShowsPlusOneAndAPieceShowsItsValue) {
     Scene s(kCorridor);
     auto* coordinator = Ashgrove::Avatar::AvatarGeneralManager::Get.get();
-    WorldLabel* label = coordinator->_stepAdd.get();
+    Engine::Text* label = coordinator->_stepAdd.get();
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->gameObject().activeSelf()) << "hidden until parts come back";
     s.Steps("R");
@@ -86,12 +87,14 @@ TEST(CoordinatorScene, UndoShowsPlusOneAndAPieceShowsItsValue) {
     EXPECT_TRUE(label->gameObject().activeSelf());
     EXPECT_EQ(label->text, "+1");
     s.Frames(30);
-    float risen = label->transform().localPosition().y;
+    auto* rect = label->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    float risen = rect->anchoredPosition.y;
     EXPECT_GT(risen, 0.f);
     // A second label restarts from the bottom with its own text and time.
     coordinator->CapturePiece(3);
     EXPECT_EQ(label->text, "+3");
-    EXPECT_EQ(label->transform().localPosition().y, 0.f);
+    EXPECT_EQ(rect->anchoredPosition.y, 0.f);
     s.Frames(70);  // 1.5 s after the first label, 1.17 s after the second
     EXPECT_TRUE(label->gameObject().activeSelf()) << "the stopped first routine never hides the second label";
     s.Frames(30);

@@ -1,0 +1,99 @@
+#include "content/avatar/Hud.h"
+
+#include <cmath>
+
+#include "content/avatar/ScreenAnchor.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/avatar/AvatarGeneralManager.h"
+#include "game/ui/CanvasData.h"
+
+namespace Content {
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+Engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    auto& rt = go.AddComponent<Engine::RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
+    Rect(go, anchor, pivot, position, size);
+    return go;
+}
+
+Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::TextAnchor alignment) {
+    auto& t = go.AddComponent<Engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = alignment;
+    t.bold = true;
+    t.wrap = false;
+    t.raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
+    GameObject& canvasObject = world.CreateGameObject("Canvas");
+    canvasObject.AddComponent<Engine::RectTransform>();
+    canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 0;
+    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = Vector2(1280.f, 720.f);
+    scaler.matchWidthOrHeight = 1.f;
+
+    const Vector2 topLeft(0.f, 1.f), topRight(1.f, 1.f);
+    GameObject& backdrop = Element(canvasObject, "PartsBackdrop", topLeft, topLeft, {24.f, -24.f}, {190.f, 76.f});
+    auto& shade = backdrop.AddComponent<Engine::Image>();
+    shade.shape = Engine::Image::Shape::RoundedRectangle;
+    shade.color = Engine::Color(0.08f, 0.05f, 0.06f, 0.55f);
+    shade.raycastTarget = false;
+
+    // The group that pulses: a wax drop and the count, both white at rest.
+    GameObject& steps = Element(canvasObject, "Steps", topLeft, {0.5f, 0.5f}, {119.f, -62.f}, {170.f, 64.f});
+    GameObject& icon = Element(steps, "Icon", {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {44.f, 44.f});
+    auto& drop = icon.AddComponent<Engine::Image>();
+    drop.shape = Engine::Image::Shape::Circle;
+    drop.raycastTarget = false;
+    GameObject& count = Element(steps, "NumberOfPieces", {0.f, 0.5f}, {0.f, 0.5f}, {66.f, 0.f}, {100.f, 60.f});
+    auto& countLabel = Label(count, "0", 44.f, Engine::TextAnchor::MiddleLeft);
+
+    GameObject& clock = Element(canvasObject, "TimeLabel", topRight, topRight, {-28.f, -30.f}, {200.f, 60.f});
+    auto& timeLabel = Label(clock, "00:00", 40.f, Engine::TextAnchor::MiddleRight);
+
+    auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
+    hud.NumberOfPieces = &countLabel;
+    hud.TimeLabel = &timeLabel;
+    hud.stepsObject = &steps;
+    // One swell and back, so the counter ends at its own size and white.
+    hud.stepCurve = [](float x) { return 0.35f * std::sin(3.14159265f * Engine::Clamp01(x)); };
+
+    // The "+n" label stands over the avatar's head and rises from there.
+    GameObject& anchor = Element(canvasObject, "StepAddAnchor", {0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+    GameObject& stepAdd = Element(anchor, "StepAdd", {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, 0.f}, {160.f, 60.f});
+    auto& plus = Label(stepAdd, "+1", 40.f, Engine::TextAnchor::LowerCenter);
+    plus.color = Engine::Color(1.f, 0.88f, 0.45f, 1.f);
+    stepAdd.SetActive(false);
+    if (avatar) {
+        auto& follow = anchor.AddComponent<ScreenAnchor>();
+        Engine::Transform* head = avatar->transform().Find("LabelAnchor");
+        follow.target = head ? &head->gameObject() : avatar;
+        if (auto* coordinator = avatar->GetComponent<Ashgrove::Avatar::AvatarGeneralManager>())
+            coordinator->_stepAdd = &plus;
+    }
+    return canvasObject;
+}
+
+}  // namespace Content
