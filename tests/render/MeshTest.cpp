@@ -1,0 +1,44 @@
+// The primitive meshes every template draws with: the renderer culls faces
+// by winding, so a triangle wound the wrong way vanishes from the screen.
+#include <gtest/gtest.h>
+
+#include "content/meshes/Primitives.h"
+#include "engine/render/ShaderGlobals.h"
+
+namespace RenderTests {
+namespace {
+
+TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPoint) {
+    const std::shared_ptr<Engine::Mesh> meshes[] = {Content::MakeBox(), Content::MakeRoundedBox(), Content::MakePlane(),
+                                                    Content::MakeSphere(), Content::MakeCylinder(), Content::MakeCone()};
+    for (const auto& m : meshes) {
+        SCOPED_TRACE(m->name);
+        ASSERT_EQ(m->positions.size(), m->normals.size());
+        ASSERT_EQ(m->indices.size() % 3, 0u);
+        for (const auto& n : m->normals) EXPECT_NEAR(glm::length(n), 1.f, 1e-3f);
+        int wrong = 0;
+        for (size_t i = 0; i < m->indices.size(); i += 3) {
+            uint32_t a = m->indices[i], b = m->indices[i + 1], c = m->indices[i + 2];
+            ASSERT_LT(std::max({a, b, c}), m->positions.size());
+            Engine::Vector3 face = glm::cross(m->positions[b] - m->positions[a], m->positions[c] - m->positions[a]);
+            if (glm::length(face) < 1e-6f) continue;  // zero-area slivers at the poles
+            Engine::Vector3 n = m->normals[a] + m->normals[b] + m->normals[c];
+            if (glm::dot(face, n) <= 0.f) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "triangles wound inward";
+    }
+}
+
+TEST(ShaderGlobals, VectorsAreSharedAndUnsetOnesReadZero) {
+    Engine::Shader::ClearGlobals();
+    EXPECT_FALSE(Engine::Shader::HasGlobalVector("_AVATARposition"));
+    EXPECT_EQ(Engine::Shader::GetGlobalVector("_AVATARposition"), Engine::Vector4(0.f));
+    Engine::Shader::SetGlobalVector("_AVATARposition", {1, 0, 2, 0});
+    Engine::Shader::SetGlobalVector("_AVATARposition", {3, 0, 4, 0});
+    EXPECT_EQ(Engine::Shader::GetGlobalVector("_AVATARposition"), Engine::Vector4(3, 0, 4, 0));
+    EXPECT_TRUE(Engine::Shader::HasGlobalVector("_AVATARposition"));
+    Engine::Shader::ClearGlobals();
+}
+
+}  // namespace
+}  // namespace RenderTests
