@@ -1,0 +1,292 @@
+#include "platform/ui/UiFont.h"
+
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace Platform {
+
+namespace {
+
+// What the interface writes: Latin-1, arrows, an ellipsis and stars.
+struct CodeRange {
+    int first, count;
+};
+constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2026, 1}, {0x2190, 4}, {0x2605, 2}};
+
+// Large text is drawn from a smaller bake scaled up; beyond this an atlas
+// would cost more memory than the sharpness is worth.
+constexpr int kMaxBakeSize = 160;
+
+std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) return {};
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// UTF-8 to code points; a broken sequence reads as '?'.
+std::vector<int> Decode(const std::string& s) {
+    std::vector<int> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int cp = '?', len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 6 && i + 1 < s.size()) {
+            cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+            len = 2;
+        } else if ((c >> 4) == 14 && i + 2 < s.size()) {
+            cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            len = 3;
+        } else if ((c >> 3) == 30 && i + 3 < s.size()) {
+            cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+            len = 4;
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+}  // namespace
+
+struct UiFont::Atlas {
+    int size = 0;
+    int width = 0, height = 0;
+    GLuint texture = 0;
+    std::map<int, stbtt_packedchar> glyphs;
+    float scale = 0;  // font units to pixels at this bake
+    ~Atlas() {
+        if (texture) glDeleteTextures(1, &texture);
+    }
+};
+
+UiFont::UiFont() = default;
+UiFont::~UiFont() = default;
+
+bool UiFont::Load(std::string& error) {
+    std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
+    if (const char* env = std::getenv("ASHGROVE_FONT_DIR"); env && *env) dir = env;
+    const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    for (int i = 0; i < 2; ++i) {
+        Face& f = faces_[i];
+        f.data = ReadAll(dir / files[i]);
+        if (f.data.empty() && i == 1) {
+            f.data = faces_[0].data;  // bold falls back to regular
+        }
+        if (f.data.empty()) {
+            error = "cannot read font " + (dir / files[i]).string();
+            return false;
+        }
+        auto info = std::make_shared<stbtt_fontinfo>();
+        if (!stbtt_InitFont(info.get(), f.data.data(), stbtt_GetFontOffsetForIndex(f.data.data(), 0))) {
+            error = "not a font: " + (dir / files[i]).string();
+            f.data.clear();
+            return false;
+        }
+        int a, d, g;
+        stbtt_GetFontVMetrics(info.get(), &a, &d, &g);
+        f.ascent = static_cast<float>(a);
+        f.descent = static_cast<float>(d);
+        f.lineGap = static_cast<float>(g);
+        f.info = info;
+    }
+    return true;
+}
+
+UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 4, kMaxBakeSize);
+    auto key = std::make_pair(face, pixelSize);
+    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second.get();
+
+    auto atlas = std::make_unique<Atlas>();
+    atlas->size = pixelSize;
+    const Face& f = faces_[face];
+    auto* info = static_cast<stbtt_fontinfo*>(f.info.get());
+    atlas->scale = stbtt_ScaleForPixelHeight(info, static_cast<float>(pixelSize));
+    // Two horizontal samples give glyphs sub-pixel placement without blur.
+    const int hOver = pixelSize <= 48 ? 2 : 1;
+    int glyphCount = 0;
+    for (auto& r : kRanges) glyphCount += r.count;
+    int side = 256;
+    while (side < 4096 && static_cast<float>(side) * side < glyphCount * (pixelSize + 2.f) * (pixelSize * hOver + 2.f) * 1.2f)
+        side *= 2;
+    std::vector<unsigned char> pixels;
+    std::vector<stbtt_packedchar> packed(glyphCount);
+    for (;; side *= 2) {
+        pixels.assign(static_cast<size_t>(side) * side, 0);
+        stbtt_pack_context pc;
+        if (!stbtt_PackBegin(&pc, pixels.data(), side, side, 0, 1, nullptr)) return nullptr;
+        stbtt_PackSetOversampling(&pc, hOver, 1);
+        std::vector<stbtt_pack_range> ranges;
+        int offset = 0;
+        for (auto& r : kRanges) {
+            stbtt_pack_range pr{};
+            pr.font_size = static_cast<float>(pixelSize);
+            pr.first_unicode_codepoint_in_range = r.first;
+            pr.num_chars = r.count;
+            pr.chardata_for_range = packed.data() + offset;
+            offset += r.count;
+            ranges.push_back(pr);
+        }
+        int ok = stbtt_PackFontRanges(&pc, f.data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        stbtt_PackEnd(&pc);
+        if (ok || side >= 4096) break;
+    }
+    atlas->width = atlas->height = side;
+    int offset = 0;
+    for (auto& r : kRanges)
+        for (int i = 0; i < r.count; ++i) atlas->glyphs[r.first + i] = packed[offset++];
+
+    glGenTextures(1, &atlas->texture);
+    glBindTexture(GL_TEXTURE_2D, atlas->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Atlas* raw = atlas.get();
+    atlases_[key] = std::move(atlas);
+    return raw;
+}
+
+float UiFont::MeasureLine(const std::string& text, float pixelSize, bool bold) {
+    if (!loaded()) return 0.f;
+    int px = static_cast<int>(std::lround(pixelSize));
+    Atlas* a = AtlasFor(bold ? 1 : 0, px);
+    if (!a) return 0.f;
+    float k = pixelSize / static_cast<float>(a->size);
+    float w = 0.f;
+    for (int cp : Decode(text)) {
+        auto it = a->glyphs.find(cp);
+        if (it == a->glyphs.end()) it = a->glyphs.find('?');
+        w += it->second.xadvance * k;
+    }
+    return w;
+}
+
+std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, float pixelSize,
+                                      const Engine::UiRectF& rect, Engine::TextAnchor alignment, bool wrap,
+                                      float lineSpacing) {
+    std::vector<GlyphQuad> out;
+    if (!loaded() || pixelSize < 1.f) return out;
+    int px = static_cast<int>(std::lround(pixelSize));
+    struct Item {
+        int cp;
+        int face;
+        Engine::Color color;
+        float advance;
+    };
+    Atlas* atlases[2] = {AtlasFor(0, px), AtlasFor(1, px)};
+    if (!atlases[0] || !atlases[1]) return out;
+    float k = pixelSize / static_cast<float>(atlases[0]->size);
+
+    std::vector<Item> items;
+    for (auto& run : runs) {
+        int face = run.bold ? 1 : 0;
+        for (int cp : Decode(run.text)) {
+            if (cp == '\r') continue;
+            float adv = 0.f;
+            if (cp != '\n') {
+                auto& g = atlases[face]->glyphs;
+                if (g.find(cp) == g.end()) cp = '?';
+                adv = g[cp].xadvance * k;
+            }
+            items.push_back({cp, face, run.color, adv});
+        }
+    }
+
+    // Break into lines: at newlines, and at the last space before the width
+    // runs out (a word longer than the line is broken where it overflows).
+    struct Line {
+        size_t begin, end;
+        float width;
+    };
+    std::vector<Line> lines;
+    float maxW = rect.width();
+    size_t start = 0;
+    while (start <= items.size()) {
+        float w = 0.f;
+        size_t i = start, lastSpace = SIZE_MAX;
+        bool broke = false;
+        for (; i < items.size(); ++i) {
+            if (items[i].cp == '\n') break;
+            if (wrap && i > start && w + items[i].advance > maxW + 0.5f && items[i].cp != ' ') {
+                broke = true;
+                break;
+            }
+            if (items[i].cp == ' ') lastSpace = i;
+            w += items[i].advance;
+        }
+        size_t end = i, next = i;
+        if (broke && lastSpace != SIZE_MAX && lastSpace > start) {
+            end = lastSpace;
+            next = lastSpace + 1;
+        } else if (i < items.size() && items[i].cp == '\n') {
+            next = i + 1;
+        }
+        // Trailing spaces do not count towards alignment.
+        size_t trimmed = end;
+        while (trimmed > start && items[trimmed - 1].cp == ' ') --trimmed;
+        float lw = 0.f;
+        for (size_t j = start; j < trimmed; ++j) lw += items[j].advance;
+        lines.push_back({start, trimmed, lw});
+        if (next >= items.size()) {
+            if (i < items.size() && items[i].cp == '\n' && next == items.size()) lines.push_back({next, next, 0.f});
+            break;
+        }
+        start = next;
+    }
+
+    const Face& rf = faces_[0];
+    float fontScale = stbtt_ScaleForPixelHeight(static_cast<stbtt_fontinfo*>(rf.info.get()), pixelSize);
+    float ascent = rf.ascent * fontScale;
+    float lineH = (rf.ascent - rf.descent + rf.lineGap) * fontScale * lineSpacing;
+    float textH = (rf.ascent - rf.descent) * fontScale + lineH * static_cast<float>(lines.size() - 1);
+
+    int col = static_cast<int>(alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(alignment) / 3;  // upper, middle, lower
+    float top = rect.max.y;
+    if (row == 1) top = rect.center().y + textH * 0.5f;
+    if (row == 2) top = rect.min.y + textH;
+
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& L = lines[li];
+        float x = rect.min.x;
+        if (col == 1) x = rect.center().x - L.width * 0.5f;
+        if (col == 2) x = rect.max.x - L.width;
+        x = std::round(x);
+        float baseline = std::round(top - ascent - lineH * static_cast<float>(li));
+        for (size_t j = L.begin; j < L.end; ++j) {
+            const Item& it = items[j];
+            Atlas* a = atlases[it.face];
+            const stbtt_packedchar& g = a->glyphs[it.cp];
+            if (it.cp != ' ' && g.x1 > g.x0) {
+                stbtt_aligned_quad q;
+                float ox = 0.f, oy = 0.f;
+                stbtt_GetPackedQuad(&a->glyphs[it.cp], a->width, a->height, 0, &ox, &oy, &q, 0);
+                GlyphQuad gq;
+                // stb's quads grow downwards from the baseline; the screen grows up.
+                gq.p0 = {x + q.x0 * k, baseline - q.y1 * k};
+                gq.p1 = {x + q.x1 * k, baseline - q.y0 * k};
+                gq.uv0 = {q.s0, q.t1};
+                gq.uv1 = {q.s1, q.t0};
+                gq.color = it.color;
+                gq.texture = a->texture;
+                out.push_back(gq);
+            }
+            x += it.advance;
+        }
+    }
+    return out;
+}
+
+}  // namespace Platform

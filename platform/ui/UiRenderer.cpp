@@ -1,0 +1,302 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiScreen.h"
+#include "platform/ui/UiFont.h"
+#include "platform/ui/UiShaders.h"
+
+namespace Platform {
+
+struct UiRenderer::Vertex {
+    float x, y;    // screen
+    float lx, ly;  // from the shape's centre
+    float u, v;
+    float r, g, b, a;
+};
+
+namespace {
+
+GLuint Compile(GLenum type, const char* src, std::string& error) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("interface shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// Restores the state the 3D pass may rely on.
+class StateGuard {
+public:
+    StateGuard() {
+        blend_ = glIsEnabled(GL_BLEND);
+        depth_ = glIsEnabled(GL_DEPTH_TEST);
+        cull_ = glIsEnabled(GL_CULL_FACE);
+        scissor_ = glIsEnabled(GL_SCISSOR_TEST);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &srcRgb_);
+        glGetIntegerv(GL_BLEND_DST_RGB, &dstRgb_);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &srcA_);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &dstA_);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao_);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTex_);
+    }
+    ~StateGuard() {
+        Set(GL_BLEND, blend_);
+        Set(GL_DEPTH_TEST, depth_);
+        Set(GL_CULL_FACE, cull_);
+        Set(GL_SCISSOR_TEST, scissor_);
+        glDepthMask(depthMask_);
+        glBlendFuncSeparate(srcRgb_, dstRgb_, srcA_, dstA_);
+        glUseProgram(static_cast<GLuint>(program_));
+        glBindVertexArray(static_cast<GLuint>(vao_));
+        glActiveTexture(static_cast<GLenum>(activeTex_));
+    }
+
+private:
+    static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
+    GLboolean blend_, depth_, cull_, scissor_, depthMask_;
+    GLint srcRgb_, dstRgb_, srcA_, dstA_, program_, vao_, activeTex_;
+};
+
+}  // namespace
+
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() {
+    // Without a context (never initialised) there is nothing to free.
+    if (!program_) return;
+    font_.reset();
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+bool UiRenderer::Init() {
+    if (program_) return true;
+    GLuint vs = Compile(GL_VERTEX_SHADER, UiShaders::kVertex, error_);
+    if (!vs) return false;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, UiShaders::kFragment, error_);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error_ = std::string("interface program: ") + log;
+        glDeleteProgram(p);
+        return false;
+    }
+    program_ = p;
+    uScreen_ = glGetUniformLocation(p, "uScreen");
+    uMode_ = glGetUniformLocation(p, "uMode");
+    uShape_ = glGetUniformLocation(p, "uShape");
+    uHalf_ = glGetUniformLocation(p, "uHalf");
+    uRadius_ = glGetUniformLocation(p, "uRadius");
+    uOutline_ = glGetUniformLocation(p, "uOutline");
+    uFill_ = glGetUniformLocation(p, "uFill");
+    uFillAmount_ = glGetUniformLocation(p, "uFillAmount");
+    uFillOrigin_ = glGetUniformLocation(p, "uFillOrigin");
+    uClockwise_ = glGetUniformLocation(p, "uClockwise");
+    uTex_ = glGetUniformLocation(p, "uTex");
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, lx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    font_ = std::make_unique<UiFont>();
+    std::string fontError;
+    if (!font_->Load(fontError)) Engine::Log::Warning("Interface text is off: " + fontError);
+    return true;
+}
+
+unsigned UiRenderer::TextureFor(const Engine::SpritePtr& sprite) {
+    if (!sprite || sprite->width <= 0 || sprite->height <= 0) return white_;
+    auto it = textures_.find(sprite->id);
+    if (it != textures_.end()) return it->second.texture;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    // Sprite rows run from the top; flip so texture v grows upwards like the screen.
+    std::vector<uint8_t> flipped(sprite->rgba.size());
+    size_t row = static_cast<size_t>(sprite->width) * 4;
+    for (int y = 0; y < sprite->height; ++y)
+        std::copy_n(sprite->rgba.data() + static_cast<size_t>(sprite->height - 1 - y) * row, row,
+                    flipped.data() + static_cast<size_t>(y) * row);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_[sprite->id] = {t, sprite};
+    return t;
+}
+
+void UiRenderer::DropUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.sprite.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UiRenderer::Submit(const Vertex* v, size_t count) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), v, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+}
+
+void UiRenderer::DrawImage(const Engine::UiDrawItem& item) {
+    using Engine::Image;
+    // One pixel of margin so the anti-aliased edge is not cut off.
+    Engine::UiRectF r = item.rect.Expanded(1.f);
+    Engine::Vector2 c = item.rect.center();
+    Engine::Vector2 half = item.rect.size() * 0.5f;
+    const Engine::Color& k = item.color;
+    auto V = [&](float x, float y, float u, float v) {
+        return Vertex{x, y, x - c.x, y - c.y, u, v, k.r, k.g, k.b, k.a};
+    };
+    // Texture coordinates follow the true rectangle, not the margin.
+    auto U = [&](float x) { return (x - item.rect.min.x) / item.rect.width(); };
+    auto W = [&](float y) { return (y - item.rect.min.y) / item.rect.height(); };
+    Vertex quad[6] = {V(r.min.x, r.min.y, U(r.min.x), W(r.min.y)), V(r.max.x, r.min.y, U(r.max.x), W(r.min.y)),
+                      V(r.max.x, r.max.y, U(r.max.x), W(r.max.y)), V(r.min.x, r.min.y, U(r.min.x), W(r.min.y)),
+                      V(r.max.x, r.max.y, U(r.max.x), W(r.max.y)), V(r.min.x, r.max.y, U(r.min.x), W(r.max.y))};
+    bool picture = item.sprite != nullptr;
+    glUniform1i(uMode_, picture ? UiShaders::Picture : UiShaders::Shape);
+    glUniform1i(uShape_, static_cast<int>(item.shape));
+    glUniform2f(uHalf_, half.x, half.y);
+    glUniform1f(uRadius_, item.cornerRadius);
+    glUniform1f(uOutline_, item.outlineWidth);
+    int fill = -1;
+    if (item.filled) fill = item.fillMethod == Image::FillMethod::Horizontal ? 0 : item.fillMethod == Image::FillMethod::Vertical ? 1 : 2;
+    glUniform1i(uFill_, fill);
+    glUniform1f(uFillAmount_, item.fillAmount);
+    glUniform1i(uFillOrigin_, item.fillOrigin);
+    glUniform1i(uClockwise_, item.fillClockwise ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, picture ? TextureFor(item.sprite) : white_);
+    Submit(quad, 6);
+}
+
+void UiRenderer::DrawText(const Engine::UiDrawItem& item) {
+    if (!font_ || !font_->loaded()) return;
+    auto glyphs = font_->Layout(item.runs, item.fontSize, item.rect, item.alignment, item.wrap, item.lineSpacing);
+    if (glyphs.empty()) return;
+    glUniform1i(uMode_, UiShaders::Glyphs);
+    std::vector<Vertex> verts;
+    verts.reserve(glyphs.size() * 6);
+    GLuint bound = 0;
+    auto flush = [&] {
+        if (verts.empty()) return;
+        glBindTexture(GL_TEXTURE_2D, bound);
+        Submit(verts.data(), verts.size());
+        verts.clear();
+    };
+    for (auto& g : glyphs) {
+        if (g.texture != bound) {
+            flush();
+            bound = g.texture;
+        }
+        const Engine::Color& k = g.color;
+        Vertex a{g.p0.x, g.p0.y, 0, 0, g.uv0.x, g.uv0.y, k.r, k.g, k.b, k.a};
+        Vertex b{g.p1.x, g.p0.y, 0, 0, g.uv1.x, g.uv0.y, k.r, k.g, k.b, k.a};
+        Vertex c{g.p1.x, g.p1.y, 0, 0, g.uv1.x, g.uv1.y, k.r, k.g, k.b, k.a};
+        Vertex d{g.p0.x, g.p1.y, 0, 0, g.uv0.x, g.uv1.y, k.r, k.g, k.b, k.a};
+        verts.insert(verts.end(), {a, b, c, a, c, d});
+    }
+    flush();
+}
+
+void UiRenderer::Draw(Engine::World& world, int fbWidth, int fbHeight) {
+    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return;
+    Engine::UiScreen::SetSize(static_cast<float>(fbWidth), static_cast<float>(fbHeight));
+    auto items = Engine::BuildUiDrawList(world);
+    DropUnusedTextures();
+    if (items.empty()) return;
+
+    StateGuard guard;
+    glViewport(0, 0, fbWidth, fbHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(uTex_, 0);
+    glUniform2f(uScreen_, static_cast<float>(fbWidth), static_cast<float>(fbHeight));
+
+    bool scissorOn = false;
+    for (const auto& item : items) {
+        if (item.clip) {
+            if (!scissorOn) glEnable(GL_SCISSOR_TEST);
+            scissorOn = true;
+            auto x0 = static_cast<GLint>(std::floor(item.clip->min.x)), y0 = static_cast<GLint>(std::floor(item.clip->min.y));
+            auto x1 = static_cast<GLint>(std::ceil(item.clip->max.x)), y1 = static_cast<GLint>(std::ceil(item.clip->max.y));
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else if (scissorOn) {
+            glDisable(GL_SCISSOR_TEST);
+            scissorOn = false;
+        }
+        if (item.kind == Engine::UiDrawItem::Kind::Text)
+            DrawText(item);
+        else
+            DrawImage(item);
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace Platform

@@ -1,0 +1,59 @@
+#pragma once
+// Draws every enabled canvas of a world over whatever the framebuffer holds:
+// shapes, fills, pictures, labels and the outline of the selected widget.
+// The window's host calls Init once (with a current OpenGL 3.3 core context)
+// and Draw after the 3D pass each frame.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+class World;
+struct UiDrawItem;
+}  // namespace Engine
+
+namespace Platform {
+
+class UiFont;
+
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Compiles the program and loads the fonts. False (with lastError) when
+    // the program does not build; without fonts it still draws shapes.
+    bool Init();
+    // Also sets the interface's screen size to the framebuffer's, so layout
+    // and hit testing match what is drawn. Leaves blending, depth, culling and
+    // scissor as it found them.
+    void Draw(Engine::World& world, int framebufferWidth, int framebufferHeight);
+
+    const std::string& lastError() const { return error_; }
+    bool ready() const { return program_ != 0; }
+
+private:
+    struct Vertex;
+    void DrawImage(const Engine::UiDrawItem& item);
+    void DrawText(const Engine::UiDrawItem& item);
+    void Submit(const Vertex* v, size_t count);
+    unsigned TextureFor(const Engine::SpritePtr& sprite);
+    void DropUnusedTextures();
+
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    int uScreen_ = -1, uMode_ = -1, uShape_ = -1, uHalf_ = -1, uRadius_ = -1, uOutline_ = -1;
+    int uFill_ = -1, uFillAmount_ = -1, uFillOrigin_ = -1, uClockwise_ = -1, uTex_ = -1;
+    std::unique_ptr<UiFont> font_;
+    struct SpriteTexture {
+        unsigned texture = 0;
+        std::weak_ptr<const Engine::Sprite> sprite;
+    };
+    std::map<uint64_t, SpriteTexture> textures_;
+    std::string error_;
+};
+
+}  // namespace Platform
