@@ -17,6 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
            "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"]\n"
+           "                    [--audio-out FILE.wav] [--dump-clips DIR]\n"
            "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
            "time and prints what happened as one JSON object.\n"
            "  --level N        level number to play (default 1)\n"
@@ -30,6 +31,11 @@ const char* SimUsage() {
            "                   held until its step completes or is refused, then released, then the\n"
            "                   avatar is left to stand still; --seconds or --frames then count from\n"
            "                   the last move (default 0 after moves)\n"
+           "  --audio-out FILE.wav  write the mixer's output of the whole run (level music, effects)\n"
+           "                   as a 16-bit stereo 48 kHz WAV file; the JSON gains \"audio\" with its\n"
+           "                   length, peak and loudness\n"
+           "  --dump-clips DIR write every generated sound as DIR/<name>.wav, print them as JSON\n"
+           "                   (length, peak, loudness, whether it loops) and stop without a run\n"
            "Exit status: 0 after a run, 2 for bad arguments or an unreadable file.\n";
 }
 
@@ -72,6 +78,12 @@ SimParse ParseSimArguments(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(v)) return r;
             o.dataDir = v;
+        } else if (a == "--audio-out") {
+            if (!value(v)) return r;
+            o.audioOut = v;
+        } else if (a == "--dump-clips") {
+            if (!value(v)) return r;
+            o.dumpClips = v;
         } else if (a == "--frame-time") {
             if (!value(v)) return r;
             double s = 0;

@@ -14,6 +14,10 @@ struct SimOptions {
     float frameTime = 1.f / 60.f;
     // Moves to play, "R R U L": each held until its step ends, then let go.
     std::optional<std::string> moves;
+    // The mixer's output of the whole run, written as a 16-bit WAV file.
+    std::optional<std::string> audioOut;
+    // Write every generated sound as "<dir>/<name>.wav" and stop.
+    std::optional<std::string> dumpClips;
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SimAudio.h"
 #include "SimOptions.h"
 #include "SimMoves.h"
 #include "SimReport.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     Engine::Log::SetEchoToStderr(false);
     Engine::LogCapture log;
     Engine::Random::Seed(o.seed);
+    // The sounds need neither stored settings nor a scene.
+    if (o.dumpClips) {
+        nlohmann::json dump = DumpClips(*o.dumpClips);
+        std::cout << dump.dump(2) << "\n";
+        return dump["ok"].get<bool>() ? 0 : Fail("cannot write the clips into \"" + *o.dumpClips + "\"");
+    }
 
     // Stored settings: a given folder, or a fresh one so runs never touch the
     // player's progress.
@@ -68,6 +75,9 @@ int main(int argc, char** argv) {
         if (!text) return Fail("cannot read the colour map \"" + *o.mapFile + "\"");
         Engine::Resources::OverrideText(level->MapName(), *text);
     }
+
+    SimAudioRecorder audio;
+    if (o.audioOut && !audio.Open(*o.audioOut)) return Fail("cannot write the audio file \"" + *o.audioOut + "\"");
 
     Engine::World world;
     Content::CreatePersistentObjects(world);
@@ -96,6 +106,7 @@ int main(int argc, char** argv) {
     if (o.moves) out["moves"] = moveRecords;
     out["frameCount"] = world.time().frameCount;
     out["gameTime"] = world.time().time;
+    if (o.audioOut) out["audio"] = audio.Close();
     out["log"] = LogReport(log.Lines());
     std::cout << out.dump(2) << "\n";
     if (!o.dataDir) {

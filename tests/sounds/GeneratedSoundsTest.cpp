@@ -1,0 +1,156 @@
+// The synthesised sounds: all there, sane loudness, no clicks, loops that
+// join without a seam, and music made of tones rather than noise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/sounds/GameSounds.h"
+#include "content/sounds/Synth.h"
+#include "game/level/LevelAssets.h"
+
+namespace {
+
+const std::vector<std::string> kExpected = {
+    "fx_wax_step",      "fx_wax_step_reverse", "fx_low_parts_heartbeat", "fx_melt_shimmer",   "fx_restore_shimmer",
+    "fx_wax_pickup",    "fx_door_open",        "fx_teleport",            "fx_ice_slide",      "fx_win_sparkle",
+    "fx_win_chime",     "music_win_tune",      "fx_game_over",           "fx_star_chime",     "ui_click",
+    "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz"};
+
+// One channel of a clip.
+std::vector<float> Channel(const Engine::AudioClip& c, int ch) {
+    std::vector<float> out(c.frames());
+    for (size_t i = 0; i < c.frames(); ++i) out[i] = c.samples()[i * c.channels() + ch];
+    return out;
+}
+
+double RmsDb(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s) sum += double(v) * v;
+    return 10.0 * std::log10(sum / s.size() + 1e-30);
+}
+
+class EachSound : public ::testing::TestWithParam<std::string> {
+protected:
+    Engine::AudioClipPtr clip = Content::FindSound(GetParam());
+};
+
+}  // namespace
+
+TEST_P(EachSound, ExistsWithSaneLoudnessAndNoClipping) {
+    ASSERT_TRUE(clip) << GetParam();
+    EXPECT_EQ(clip->name(), GetParam());
+    EXPECT_EQ(clip->frequency(), 48000);
+    EXPECT_GT(clip->length(), 0.03f);
+    EXPECT_LT(clip->length(), 12.f);
+    float peak = 0;
+    for (float s : clip->samples()) {
+        ASSERT_TRUE(std::isfinite(s));
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_LE(peak, 0.5f);
+    EXPECT_GE(peak, 0.2f);
+    for (int ch = 0; ch < clip->channels(); ++ch) {
+        double db = RmsDb(Channel(*clip, ch));
+        EXPECT_GT(db, -32.0) << "too quiet";
+        EXPECT_LT(db, -10.0) << "too loud";
+    }
+}
+
+TEST_P(EachSound, StartsAndEndsWithoutAClick) {
+    ASSERT_TRUE(clip);
+    for (int ch = 0; ch < clip->channels(); ++ch) {
+        auto s = Channel(*clip, ch);
+        // The largest step between neighbouring samples inside the sound: a
+        // click is a step far beyond it.
+        std::vector<float> steps;
+        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+        float typicalHigh = steps[steps.size() * 999 / 1000];
+        if (Content::IsLoopingSound(GetParam())) {
+            float seam = std::abs(s.front() - s.back());
+            EXPECT_LE(seam, std::max(typicalHigh, 1e-4f)) << "seam of channel " << ch;
+        } else {
+            EXPECT_LT(std::abs(s.front()), 0.02f) << "onset of channel " << ch;
+            EXPECT_LT(std::abs(s.back()), 1e-3f) << "end of channel " << ch;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameSounds, EachSound, ::testing::ValuesIn(kExpected),
+                         [](const auto& info) { return info.param; });
+
+TEST(GameSoundsTest, EveryClipIsRegisteredByName) {
+    Content::RegisterSounds();
+    auto all = Content::Sounds().All();
+    EXPECT_EQ(all.size(), kExpected.size());
+    for (const auto& name : kExpected) EXPECT_EQ(Engine::AudioClips::Find(name), Content::FindSound(name)) << name;
+}
+
+TEST(GameSoundsTest, EveryLevelNamesALoopingTune) {
+    for (const LevelSettings* level : LevelAssets::Shipped().Levels()) {
+        auto clip = Content::FindSound(level->SoundBackground());
+        ASSERT_TRUE(clip) << "level " << level->Number() << " names \"" << level->SoundBackground() << "\"";
+        EXPECT_TRUE(Content::IsLoopingSound(clip->name()));
+        EXPECT_GE(clip->length(), 4.f);
+        EXPECT_EQ(clip->channels(), 2);
+    }
+}
+
+// Noise crosses zero about every other sample; tones of a few hundred hertz
+// far less often.
+TEST(GameSoundsTest, MusicIsMadeOfTonesNotNoise) {
+    for (auto name : {"music_ember_lullaby", "music_moonlit_wax", "music_hearth_waltz", "music_win_tune"}) {
+        auto s = Channel(*Content::FindSound(name), 0);
+        size_t crossings = 0;
+        for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
+        EXPECT_LT(double(crossings) / s.size(), 0.05) << name;
+    }
+}
+
+TEST(GameSoundsTest, TheThreeTunesAreDifferent) {
+    auto a = Content::FindSound("music_ember_lullaby"), b = Content::FindSound("music_moonlit_wax"),
+         c = Content::FindSound("music_hearth_waltz");
+    EXPECT_NE(a->samples(), b->samples());
+    EXPECT_NE(b->samples(), c->samples());
+    EXPECT_NE(a->samples(), c->samples());
+}
+
+TEST(GameSoundsTest, RecipesAreDeterministic) {
+    EXPECT_EQ(Content::Recipes::IceSlide()->samples(), Content::FindSound("fx_ice_slide")->samples());
+    EXPECT_EQ(Content::Recipes::HearthWaltz()->samples(), Content::FindSound("music_hearth_waltz")->samples());
+}
+
+// A note that rings past the end of a loop carries on at its start.
+TEST(SynthTest, CircularBufferWrapsATailToTheStart) {
+    Content::Synth::Buffer loop(0.5f, 1, true);
+    Content::Synth::Tone t;
+    t.freq = 440.f;
+    t.start = 0.4f;
+    t.length = 0.3f;
+    t.attack = 0.01f;
+    Content::Synth::AddTone(loop, t);
+    EXPECT_EQ(loop.frames(), 24000u);
+    float early = 0;
+    for (size_t i = 0; i < 4800; ++i) early = std::max(early, std::abs(loop.samples()[i]));
+    EXPECT_GT(early, 0.3f);
+
+    Content::Synth::Buffer once(0.5f, 1, false);
+    Content::Synth::AddTone(once, t);
+    EXPECT_GE(once.frames(), size_t(0.75f * 48000));  // grew to fit the tail
+    float start = 0;
+    for (size_t i = 0; i < 4800; ++i) start = std::max(start, std::abs(once.samples()[i]));
+    EXPECT_EQ(start, 0.f);
+}
+
+TEST(SynthTest, CentredPanKeepsMonoLoudnessOnBothSides) {
+    float l, r;
+    Content::Synth::PanGains(0.f, l, r);
+    EXPECT_NEAR(l, 1.f, 1e-5);
+    EXPECT_NEAR(r, 1.f, 1e-5);
+    Content::Synth::PanGains(-1.f, l, r);
+    EXPECT_NEAR(r, 0.f, 1e-5);
+    EXPECT_NEAR(l * l + r * r, 2.f, 1e-4);
+}
