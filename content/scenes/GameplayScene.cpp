@@ -6,6 +6,7 @@
 #include "content/sounds/SoundObjects.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/audio/AudioSourcePlayer.h"
 #include "game/audio/LevelMusicStarter.h"
 #include "game/avatar/CommandsManager.h"
@@ -83,6 +84,8 @@ void BuildGameplayScene(Engine::World& world) {
     cam.isMain = true;
     cam.fieldOfView = 50.f;
     cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
+    // Takes the view to the live virtual camera (win, game over) and back.
+    camera.AddComponent<Engine::CameraBrain>();
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
 

@@ -19,15 +19,15 @@ namespace Platform {
 
 GameHost::GameHost() = default;
 GameHost::~GameHost() {
+    Hooks::CloseServices();
     renderer_.reset();
-    Hooks::CloseAudio();
 }
 
 bool GameHost::Open(const WindowConfig& config, std::string& error) {
     if (!window_.Open(config, error)) return false;
     renderer_ = std::make_unique<GlRenderer>();
     if (!renderer_->Init(error)) return false;
-    Hooks::OpenAudio();
+    Hooks::OpenServices();
     return true;
 }
 
@@ -56,6 +56,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     bool first = true;
 
     while (!quit) {
+        Hooks::BeginEvents();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
@@ -63,7 +64,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
                 if (e.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
                 if (e.key.keysym.sym == SDLK_F12) saveRequested = true;
             }
-            Hooks::ForwardEvent(e);
+            Hooks::ForwardEvent(e, window_.handle());
         }
         if (quit) break;
 
@@ -72,6 +73,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         float delta = first ? 1.f / 60.f : std::chrono::duration<float>(now - last).count();
         last = now;
 
+        Hooks::BeforeFrame(world);
         world.RunFrame(delta);
 
         if (saveRequested) {

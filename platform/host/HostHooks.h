@@ -1,8 +1,9 @@
 #pragma once
-// The places where the window loop hands over to the input pump, the
-// interface drawer and the audio device. Each is one call, kept here so the
-// loop itself stays unaware of those subsystems.
+// The places where the window loop hands over to the interface drawer, the
+// pointer feed, the input pump and the audio device. Each is one call, kept
+// here so the loop itself stays unaware of those subsystems.
 union SDL_Event;
+struct SDL_Window;
 
 namespace Engine {
 class World;
@@ -10,12 +11,17 @@ class World;
 
 namespace Platform::Hooks {
 
-// Once, after the window is open and before the first scene loads.
-void OpenAudio();
-void CloseAudio();
-// Every event the window receives that the loop does not handle itself.
-void ForwardEvent(const SDL_Event& event);
-// After the 3D pass, into the same framebuffer, at the drawable's pixel size.
+// Once, with the GL context current, before the first scene loads.
+void OpenServices();
+// Once, while the GL context is still current.
+void CloseServices();
+// Before the frame's events are polled.
+void BeginEvents();
+// Every event the window receives (the loop also acts on F11, F12 and quit).
+void ForwardEvent(const SDL_Event& event, SDL_Window* window);
+// After polling, before the engine's frame: gathered input goes to the engine.
+void BeforeFrame(Engine::World& world);
+// After the 3D pass, into the window's framebuffer, at the drawable's pixel size.
 void DrawInterface(Engine::World& world, int width, int height);
 
 }  // namespace Platform::Hooks
