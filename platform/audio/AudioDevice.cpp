@@ -1,0 +1,62 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/SoftwareMixer.h"
+#include "engine/core/Log.h"
+
+namespace Platform {
+namespace {
+
+SDL_AudioDeviceID g_device = 0;
+
+// Runs on SDL's audio thread.
+void Pull(void* /*user*/, Uint8* stream, int len) {
+    auto* out = reinterpret_cast<float*>(stream);
+    const size_t samples = static_cast<size_t>(len) / sizeof(float);
+    Engine::SoftwareMixer::Default().Render(out, samples / Engine::SoftwareMixer::kChannels);
+    // Layered sounds may add up past full scale; the card gets a clean limit
+    // instead of whatever its converter does with it.
+    for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    if (g_device) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Engine::Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = Engine::SoftwareMixer::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = Engine::SoftwareMixer::kChannels;
+    want.samples = 512;  // about 11 ms
+    want.callback = Pull;
+    SDL_AudioSpec have{};
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!g_device) {
+        Engine::Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Engine::SoftwareMixer::Default().SetDeviceAttached(true);
+    SDL_PauseAudioDevice(g_device, 0);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!g_device) return;
+    SDL_CloseAudioDevice(g_device);
+    g_device = 0;
+    Engine::SoftwareMixer::Default().SetDeviceAttached(false);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::IsOpen() { return g_device != 0; }
+
+}  // namespace Platform
