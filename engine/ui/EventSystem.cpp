@@ -73,9 +73,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
         Graphic* g = it->graphic;
         if (!g->raycastTarget) continue;
         if (it->clip && !it->clip->Contains(p)) continue;
-        auto* rt = g->rectTransform();
-        if (!rt || !rt->ScreenRect().Contains(p)) continue;
-        if (!GroupsBlockRaycasts(g->gameObject())) continue;
+        if (!it->hasRect || !it->screenRect.Contains(p) || !it->blocksRaycasts) continue;
         hits.push_back({&g->gameObject(), g, it->canvasIndex});
     }
     return hits;

@@ -39,9 +39,15 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 RectTransform::Layout RectTransform::ComputeLayout() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return ComputeLayoutFrom(nullptr);
+    Layout p = parent->ComputeLayout();
+    return ComputeLayoutFrom(&p);
+}
+
+RectTransform::Layout RectTransform::ComputeLayoutFrom(const Layout* parent) const {
     Vector3 s3 = transform().localScale();
     Vector2 scale(s3.x, s3.y);
-    RectTransform* parent = parentRect();
     if (!parent) {
         Vector2 screen = UiScreen::Size();
         if (auto* canvas = GetComponent<Canvas>()) {
@@ -59,7 +65,7 @@ RectTransform::Layout RectTransform::ComputeLayout() const {
         Vector2 pivotPos = a0 + (a1 - a0) * pivot + anchoredPosition;
         return {UiRectF{-pivot * size, -pivot * size + size}, UiMap{pivotPos, scale}, screenRect};
     }
-    Layout p = parent->ComputeLayout();
+    const Layout& p = *parent;
     Vector2 a0 = p.rect.min + anchorMin * p.rect.size();
     Vector2 a1 = p.rect.min + anchorMax * p.rect.size();
     Vector2 size = (a1 - a0) + sizeDelta;

@@ -49,7 +49,6 @@ public:
     // Size of the element in its own units, following its anchors.
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
 
-private:
     struct Layout {
         UiRectF rect;      // in the element's own units, relative to its pivot
         UiMap toScreen;    // own units to screen pixels
@@ -57,6 +56,9 @@ private:
     };
     // One walk up the parents; each level is computed once.
     Layout ComputeLayout() const;
+    // The same from the parent's layout already at hand (null for a root), so
+    // a walk down the hierarchy lays out each element once.
+    Layout ComputeLayoutFrom(const Layout* parent) const;
 };
 
 }  // namespace Engine

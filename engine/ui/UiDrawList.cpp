@@ -68,12 +68,11 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
     for (size_t i = 0; i < graphics.size(); ++i) {
         const CanvasGraphic& cg = graphics[i];
         Graphic* g = cg.graphic;
-        auto* rt = g->rectTransform();
-        if (rt) {
-            UiMap map = rt->LocalToScreen();
-            UiRectF rect = map.Apply(rt->rect());
-            float scale = std::abs(map.scale.y);
-            Color c = g->EffectiveColor();
+        if (cg.hasRect) {
+            UiRectF rect = cg.screenRect;
+            float scale = cg.pixelScale;
+            Color c = g->color * g->tint();
+            c.a *= cg.groupAlpha;
             bool visible = c.a > 0.f && rect.width() > 0.f && rect.height() > 0.f;
             if (visible && cg.clip) visible = cg.clip->width() > 0.f && cg.clip->height() > 0.f;
             if (visible) {

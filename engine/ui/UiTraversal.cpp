@@ -1,6 +1,7 @@
 #include "engine/ui/UiTraversal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -17,16 +18,50 @@ bool HasCanvasAbove(const GameObject& go) {
     return false;
 }
 
-void Walk(GameObject& go, Canvas* canvas, int index, std::optional<UiRectF> clip, std::vector<CanvasGraphic>& out) {
+struct WalkState {
+    Canvas* canvas;
+    int index;
+    std::optional<UiRectF> clip;
+    const RectTransform::Layout* layout;  // of the nearest rect transform above
+    float alpha;
+    bool blocks;
+};
+
+void Walk(GameObject& go, WalkState s, std::vector<CanvasGraphic>& out) {
     if (!go.activeInHierarchy()) return;
-    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled())
-        if (auto* rt = go.GetComponent<RectTransform>()) {
-            UiRectF r = rt->ScreenRect();
-            clip = clip ? clip->Intersect(r) : r;
+    RectTransform::Layout own;
+    RectTransform* rt = nullptr;
+    // One pass over the components: layout, groups, masks and graphics.
+    for (auto& c : go.components()) {
+        if (!rt) rt = dynamic_cast<RectTransform*>(c.get());
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
+            s.alpha *= Clamp01(g->alpha);
+            s.blocks = s.blocks && g->blocksRaycasts;
         }
-    for (auto* g : go.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back({g, canvas, index, clip});
-    for (Transform* child : go.transform().children()) Walk(child->gameObject(), canvas, index, clip, out);
+    }
+    if (rt) {
+        own = rt->ComputeLayoutFrom(s.layout);
+        s.layout = &own;
+    }
+    UiRectF screen = s.layout ? s.layout->toScreen.Apply(s.layout->rect) : UiRectF{};
+    if (rt && go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->enabled())
+        s.clip = s.clip ? s.clip->Intersect(screen) : screen;
+    for (auto& c : go.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled()) continue;
+        CanvasGraphic cg;
+        cg.graphic = g;
+        cg.canvas = s.canvas;
+        cg.canvasIndex = s.index;
+        cg.clip = s.clip;
+        cg.hasRect = rt != nullptr;
+        cg.screenRect = screen;
+        cg.pixelScale = s.layout ? std::abs(s.layout->toScreen.scale.y) : 1.f;
+        cg.groupAlpha = s.alpha;
+        cg.blocksRaycasts = s.blocks;
+        out.push_back(cg);
+    }
+    for (Transform* child : go.transform().children()) Walk(child->gameObject(), s, out);
 }
 
 }  // namespace
@@ -43,7 +78,8 @@ std::vector<Canvas*> RootCanvasesInOrder(World& world) {
 std::vector<CanvasGraphic> CollectCanvasGraphics(World& world) {
     std::vector<CanvasGraphic> out;
     auto roots = RootCanvasesInOrder(world);
-    for (size_t i = 0; i < roots.size(); ++i) Walk(roots[i]->gameObject(), roots[i], static_cast<int>(i), std::nullopt, out);
+    for (size_t i = 0; i < roots.size(); ++i)
+        Walk(roots[i]->gameObject(), WalkState{roots[i], static_cast<int>(i), std::nullopt, nullptr, 1.f, true}, out);
     return out;
 }
 

@@ -19,6 +19,11 @@ struct CanvasGraphic {
     Canvas* canvas = nullptr;
     int canvasIndex = 0;            // position of the canvas in drawing order
     std::optional<UiRectF> clip;    // screen rectangle of the masks above
+    bool hasRect = false;           // false: no rect transform, nothing to place
+    UiRectF screenRect;             // where it lies on screen
+    float pixelScale = 1.f;         // screen pixels per unit of its own
+    float groupAlpha = 1.f;         // product of the canvas groups above
+    bool blocksRaycasts = true;
 };
 
 std::vector<Canvas*> RootCanvasesInOrder(World& world);
