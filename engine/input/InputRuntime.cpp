@@ -16,6 +16,7 @@ struct State {
     std::vector<std::unique_ptr<InputActionAsset>> retired;
     uint64_t updates = 0;
     int updating = 0;
+    Event<> updated;
 };
 
 State& S() {
@@ -56,6 +57,8 @@ bool InputRuntime::IsAttached(const World& world) {
 
 uint64_t InputRuntime::updateCount() { return S().updates; }
 
+Event<>& InputRuntime::updated() { return S().updated; }
+
 void InputRuntime::Register(InputActionAsset& asset) { S().assets.push_back(&asset); }
 
 void InputRuntime::Unregister(InputActionAsset& asset) {
@@ -92,6 +95,7 @@ void InputRuntime::Update() {
     }
     --s.updating;
     if (s.updating == 0) s.retired.clear();
+    s.updated.Invoke();
 }
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 class World;
@@ -23,6 +25,9 @@ public:
     static void Update();
     // Counts input steps; "this frame" queries compare against it.
     static uint64_t updateCount();
+    // Raised at the end of every input step, after the action notifications,
+    // for whatever copies device state elsewhere (the interface's pointers).
+    static Event<>& updated();
 
     // Action sets register themselves while they live.
     static void Register(InputActionAsset& asset);
