@@ -5,6 +5,8 @@
 #include "SimReport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/input/Devices.h"
+#include "engine/input/Keyboard.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
@@ -13,14 +15,14 @@ using nlohmann::json;
 
 namespace {
 
-Engine::Vector2 DirectionOf(char c) {
+const char* KeyOf(char c) {
     switch (c) {
-        case 'U': return {0.f, 1.f};
-        case 'D': return {0.f, -1.f};
-        case 'L': return {-1.f, 0.f};
-        case 'R': return {1.f, 0.f};
+        case 'U': return "w";
+        case 'D': return "s";
+        case 'L': return "a";
+        case 'R': return "d";
     }
-    return {0.f, 0.f};
+    return "space";
 }
 
 // Frames until `done` holds, at most `limitSeconds` of them.
@@ -52,6 +54,8 @@ std::optional<std::vector<char>> ParseMoves(const std::string& text, std::string
 
 json PlayMoves(Engine::World& world, const std::vector<char>& moves, float frameTime) {
     json out = json::array();
+    Engine::Keyboard* keyboard = Engine::Devices::keyboard();
+    if (!keyboard) keyboard = &Engine::Devices::AddKeyboard();
     for (char m : moves) {
         Engine::GameObject* systems = world.Find("Systems");
         auto* input = systems ? systems->GetComponent<Ashgrove::Core::InputSystem>() : nullptr;
@@ -62,14 +66,15 @@ json PlayMoves(Engine::World& world, const std::vector<char>& moves, float frame
         }
         const int before = Ashgrove::Core::CommandsManager::GetCommandsEntered();
         const double startTime = world.time().time;
-        // The "Move" action: started, performed with its value (which checks
-        // the input at once), then held.
-        Engine::Vector2 d = DirectionOf(m);
-        input->Move_started(d);
-        input->Move_performed(d);
-        input->CheckMoveInput(d);
+        // The key goes down; the moment the step lands it comes up again, so
+        // the release reaches the action before another step can start.
+        const char* key = KeyOf(m);
+        keyboard->SetKey(key, true);
+        int handle = movement->MovementCompleted.AddListener([keyboard, key] { keyboard->SetKey(key, false); });
+        world.RunFrame(frameTime);
         bool finished = RunUntil(world, frameTime, 10.f, [&] { return !input->_isHandlingCommand; });
-        input->Move_canceled({0.f, 0.f});
+        movement->MovementCompleted.RemoveListener(handle);
+        keyboard->SetKey(key, false);
         auto* animator = movement->GetComponent<Engine::Animator>();
         RunUntil(world, frameTime, 3.f, [&] {
             return !movement->IsStepRunning() && !movement->IsWalking() &&

@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
-           "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"]\n"
+           "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"] [--script FILE]\n"
            "                    [--audio-out FILE.wav] [--dump-clips DIR]\n"
            "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
            "time and prints what happened as one JSON object.\n"
@@ -90,6 +90,9 @@ SimParse ParseSimArguments(const std::vector<std::string>& args) {
             if (!ParseNumber(v, s) || !(s > 0 && s <= 1))
                 return r.error = "--frame-time takes seconds between 0 and 1, not \"" + v + "\"", r;
             o.frameTime = static_cast<float>(s);
+        } else if (a == "--script") {
+            if (!value(v)) return r;
+            o.script = v;
         } else if (a == "--moves") {
             if (!value(v)) return r;
             o.moves = v;

@@ -18,6 +18,8 @@ struct SimOptions {
     std::optional<std::string> audioOut;
     // Write every generated sound as "<dir>/<name>.wav" and stop.
     std::optional<std::string> dumpClips;
+    // Timed device events, one per line (see SimScript.h).
+    std::optional<std::string> script;
     bool help = false;
 };
 

@@ -11,10 +11,12 @@
 #include "SimOptions.h"
 #include "SimMoves.h"
 #include "SimReport.h"
+#include "SimScript.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Devices.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
@@ -84,16 +86,33 @@ int main(int argc, char** argv) {
     if (GameManager::Get) GameManager::Get->LoadLevelSettings(o.level);
     world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
 
-    nlohmann::json moveRecords;
-    if (o.moves) {
+    std::optional<std::vector<char>> moves;
+    std::optional<std::vector<SimEvent>> script;
+    {
         std::string error;
-        auto moves = ParseMoves(*o.moves, error);
-        if (!moves) return Fail(error);
+        if (o.moves && !(moves = ParseMoves(*o.moves, error))) return Fail(error);
+        if (o.script) {
+            auto text = Engine::ReadFile(*o.script);
+            if (!text) return Fail("cannot read the script \"" + *o.script + "\"");
+            if (!(script = ParseScript(*text, error))) return Fail(error);
+        }
+    }
+    nlohmann::json moveRecords;
+    if (moves || script) {
         // The scene starts (board built, avatar placed) before the first key.
         world.RunFrame(o.frameTime);
-        moveRecords = PlayMoves(world, *moves, o.frameTime);
     }
-    const double defaultSeconds = o.moves ? 0.0 : 1.0;
+    if (moves) moveRecords = PlayMoves(world, *moves, o.frameTime);
+    if (script) {
+        const double start = world.time().time;
+        size_t next = 0;
+        while (next < script->size()) {
+            while (next < script->size() && (*script)[next].time <= world.time().time - start + 1e-9)
+                ApplyEvent((*script)[next++]);
+            world.RunFrame(o.frameTime);
+        }
+    }
+    const double defaultSeconds = (moves || script) ? 0.0 : 1.0;
     long frames = o.frames ? *o.frames
                            : static_cast<long>(std::llround((o.seconds ? *o.seconds : defaultSeconds) / o.frameTime));
     for (long i = 0; i < frames; ++i) world.RunFrame(o.frameTime);
@@ -104,6 +123,7 @@ int main(int argc, char** argv) {
     out["board"] = BoardReport(world);
     out["avatar"] = AvatarReport(world);
     if (o.moves) out["moves"] = moveRecords;
+    if (script) out["scriptEvents"] = script->size();
     out["frameCount"] = world.time().frameCount;
     out["gameTime"] = world.time().time;
     if (o.audioOut) out["audio"] = audio.Close();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/ExtendedTouch.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/PlayerMovement.h"
@@ -17,7 +20,40 @@ namespace {
 const Vector2 kLeft(-1.f, 0.f), kRight(1.f, 0.f), kUp(0.f, 1.f), kDown(0.f, -1.f);
 }
 
-InputSystem::InputSystem() { EnableInputs(true, true, true, true); }
+InputSystem::InputSystem() {
+    EnableInputs(true, true, true, true);
+    try {
+        inputActions = std::make_unique<PlayerInputActions>();
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Player input actions could not be built: ") + e.what());
+    }
+    SubscribeMove();
+}
+
+InputSystem::~InputSystem() {
+    if (inputActions) inputActions->Disable();
+}
+
+void InputSystem::SubscribeMove() {
+    if (!inputActions) return;
+    Engine::InputAction& move = inputActions->Player.Move();
+    using Context = Engine::InputAction::CallbackContext;
+    // The listeners die with the action set, which this component owns.
+    move.performed.AddListener(this, [this](const Context& c) { CheckMoveInput(c.ReadValue<Vector2>()); });
+    move.started.AddListener(this, [this](const Context& c) { Move_started(c.ReadValue<Vector2>()); });
+    move.performed.AddListener(this, [this](const Context& c) { Move_performed(c.ReadValue<Vector2>()); });
+    move.canceled.AddListener(this, [this](const Context& c) { Move_canceled(c.ReadValue<Vector2>()); });
+}
+
+void InputSystem::OnEnable() {
+    if (inputActions) inputActions->Enable();
+    Engine::ExtendedTouch::Enable();
+}
+
+void InputSystem::OnDisable() {
+    if (inputActions) inputActions->Disable();
+    Engine::ExtendedTouch::Disable();
+}
 
 void InputSystem::EnableInputs(bool left, bool right, bool up, bool down) {
     _directionsEnabled.clear();
@@ -56,6 +92,31 @@ void InputSystem::Move_canceled(Vector2 value) {
     movement = value;
 }
 
+void InputSystem::Update() {
+    const std::vector<Engine::Touch>& touches = Engine::ExtendedTouch::activeTouches();
+    if (touches.empty()) {
+        _touchDown = false;
+        return;
+    }
+    const Engine::Touch& t = touches.front();
+    if (glm::length(t.delta) > 0.f) {
+        meanDrag += t.delta;
+        if (glm::length(meanDrag) > 70.f) {
+            startDragg = true;
+            moveValue = glm::normalize(meanDrag) * 100.f;
+            // Only a swipe within about 41 degrees of an axis picks that axis.
+            if (std::abs(moveValue.x) < 75.f) moveValue.x = 0.f;
+            if (std::abs(moveValue.y) < 75.f) moveValue.y = 0.f;
+        }
+    }
+    if (t.phase == Engine::TouchPhase::Ended) {
+        _touchEndPending = true;
+        _touchDown = false;
+    } else {
+        _touchDown = t.phase != Engine::TouchPhase::Canceled;
+    }
+}
+
 void InputSystem::FixedUpdate() {
     if (_inputPhase == inputPhase::moving) {
         startDragg = true;
@@ -65,6 +126,19 @@ void InputSystem::FixedUpdate() {
         if (playerMovement) playerMovement->StopWalking();
         _inputPhase = inputPhase::noMovement;
     }
+    if (!_touchDown && !_touchEndPending) return;
+    if (_touchEndPending) {
+        _touchEndPending = false;
+        if (startDragg) {
+            moveValue = Vector2(0.f);
+            startDragg = false;
+            meanDrag = Vector2(0.f);
+        }
+        CheckMoveInput(Vector2(0.f));
+        if (playerMovement) playerMovement->StopWalking();
+        return;
+    }
+    CheckMoveInput(Vector2(0.f));
 }
 
 void InputSystem::CheckMoveInput(Vector2 direction) {
@@ -131,5 +205,10 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
         command->Execute(*playerMovement, true, done, 1.f);
     }
 }
+
+Vector2 TouchInput::MoveDirection() { throw std::logic_error("TouchInput::MoveDirection is not implemented"); }
+bool TouchInput::AcceptButton() { throw std::logic_error("TouchInput::AcceptButton is not implemented"); }
+bool TouchInput::CancelButton() { throw std::logic_error("TouchInput::CancelButton is not implemented"); }
+bool TouchInput::BackButton() { throw std::logic_error("TouchInput::BackButton is not implemented"); }
 
 }  // namespace Ashgrove::Core

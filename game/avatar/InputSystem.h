@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/avatar/Command.h"
+#include "game/input/PlayerInputActions.h"
 
 class PlayerMovement;
 
@@ -37,8 +38,10 @@ public:
     bool _pressing = false;
     inputPhase _inputPhase = inputPhase::noMovement;
     Engine::Vector2 movement{0.f};
+    std::unique_ptr<PlayerInputActions> inputActions;
 
     InputSystem();
+    ~InputSystem() override;
 
     void EnableInputs(bool left, bool right, bool up, bool down);
     void OnCommandDone() { _isHandlingCommand = false; }
@@ -54,10 +57,38 @@ public:
     void CommandPressed(const std::shared_ptr<Command>& command);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
+    void Update() override;
 
 private:
     void CreateCommands();
+    void SubscribeMove();
+
+    // The first touch as the last frames left it: its drag is added once per
+    // frame, and its end is kept until a physics step has acted on it, so a
+    // frame without a physics step loses neither.
+    bool _touchDown = false;
+    bool _touchEndPending = false;
+};
+
+// A second input interface, kept as a placeholder: nothing calls it.
+class IInput {
+public:
+    virtual ~IInput() = default;
+    virtual Engine::Vector2 MoveDirection() = 0;
+    virtual bool AcceptButton() = 0;
+    virtual bool CancelButton() = 0;
+    virtual bool BackButton() = 0;
+};
+
+class TouchInput : public Engine::Component, public IInput {
+public:
+    Engine::Vector2 MoveDirection() override;
+    bool AcceptButton() override;
+    bool CancelButton() override;
+    bool BackButton() override;
 };
 
 }  // namespace Ashgrove::Core

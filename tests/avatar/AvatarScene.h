@@ -4,6 +4,7 @@
 // "Move" action does.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Devices.h"
+#include "engine/input/ExtendedTouch.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Touchscreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "game/avatar/AvatarGeneralManager.h"
@@ -45,6 +50,16 @@ inline std::string ColourMap(const std::vector<std::string>& rows) {
     return out;
 }
 
+inline const char* Key(char c) {
+    switch (c) {
+        case 'U': return "w";
+        case 'D': return "s";
+        case 'L': return "a";
+        case 'R': return "d";
+    }
+    return "space";
+}
+
 inline Engine::Vector2 Dir(char c) {
     switch (c) {
         case 'U': return {0.f, 1.f};
@@ -60,6 +75,10 @@ public:
     explicit Scene(const std::vector<std::string>& rows) {
         Engine::Log::SetEchoToStderr(false);
         Engine::PlayerPrefs::ResetInMemory();
+        Engine::Devices::Reset();
+        Engine::ExtendedTouch::Reset();
+        keyboard = &Engine::Devices::AddKeyboard();
+        touchscreen = &Engine::Devices::AddTouchscreen();
         Content::RegisterAll();
         Engine::Resources::ClearOverrides();
         Engine::Resources::OverrideText("1", ColourMap(rows));
@@ -68,7 +87,11 @@ public:
         world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
         Frames(2);
     }
-    ~Scene() { Engine::Resources::ClearOverrides(); }
+    ~Scene() {
+        Engine::Resources::ClearOverrides();
+        Engine::Devices::Reset();
+        Engine::ExtendedTouch::Reset();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
@@ -94,21 +117,37 @@ public:
     int Remaining() const { return Body().RemainingParts(); }
     int History() const { return Ashgrove::Core::CommandsManager::GetCommandsEntered(); }
 
-    // What a key of the "Move" action does: started, performed (which also
-    // checks the input at once), then a check on every physics step.
-    void Press(char c) {
-        auto& in = Input();
-        in.Move_started(Dir(c));
-        in.Move_performed(Dir(c));
-        in.CheckMoveInput(Dir(c));
+    // Keys W, S, A, D of the keyboard: they reach the "Move" action at the
+    // input step of the next frame.
+    void Press(char c) { keyboard->SetKey(Key(c), true); }
+    void Release() {
+        for (char c : {'U', 'D', 'L', 'R'}) keyboard->SetKey(Key(c), false);
     }
-    void Release() { Input().Move_canceled({0.f, 0.f}); }
 
     // Holds a direction until its step has completed or been refused, then
     // lets go and waits for the avatar to stand.
-    bool Step(char c) {
+    // Presses a direction and lets go the moment its step lands, as a player
+    // would: the release reaches the action before the next physics step
+    // could start another step.
+    void Hold(char c) {
         Press(c);
+        DropHold();
+        holdMovement_ = &Movement();
+        holdHandle_ = holdMovement_->MovementCompleted.AddListener([this] {
+            Release();
+            DropHold();
+        });
+    }
+    void DropHold() {
+        if (holdMovement_) holdMovement_->MovementCompleted.RemoveListener(holdHandle_);
+        holdMovement_ = nullptr;
+    }
+
+    bool Step(char c) {
+        Hold(c);
+        Frames(1);
         bool ok = FramesUntil([&] { return !Input()._isHandlingCommand; });
+        DropHold();
         Release();
         ok = FramesUntil([&] { return !Movement().IsStepRunning() && !Movement().IsWalking(); }) && ok;
         Frames(3);
@@ -121,7 +160,11 @@ public:
         }
     }
 
+    Engine::Ref<PlayerMovement> holdMovement_;
+    int holdHandle_ = 0;
     Engine::LogCapture log;
+    Engine::Keyboard* keyboard = nullptr;
+    Engine::Touchscreen* touchscreen = nullptr;
     Engine::World world;
 };
 

@@ -46,7 +46,7 @@ TEST(StepSoundsScene, LoopStartsOnTheStepThatLeavesThreePartsAndStopsWhenFourAre
     EXPECT_EQ(s.Remaining(), 4);
     EXPECT_FALSE(fx.steps->lowSteps);
     EXPECT_FALSE(fx.LoopPlaying());
-    s.Press('R');  // 4 -> 3
+    s.Hold('R');  // 4 -> 3
     s.Frames(2);
     EXPECT_EQ(s.Remaining(), 3);
     EXPECT_TRUE(fx.steps->lowSteps);
