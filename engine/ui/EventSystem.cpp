@@ -8,13 +8,16 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace Engine {
 
 namespace {
 Ref<EventSystem> g_current;
+EventSystem::PointerSource& Source() {
+    static EventSystem::PointerSource source;
+    return source;
+}
 
 GameObject* ParentObject(GameObject* go) {
     Transform* p = go ? go->transform().parent() : nullptr;
@@ -90,14 +93,15 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return it != touches_.end() && it->second.data.pointerEnter.get() != nullptr;
 }
 
-Vector2 EventSystem::FromWindow(Vector2 p) const { return {p.x, UiScreen::Height() - p.y}; }
+void EventSystem::SetPointerSource(PointerSource source) { Source() = std::move(source); }
 
 void EventSystem::ProcessPointers() {
+    if (Source()) Source()(input);
     if (input.mousePresent) {
         bool down = input.mouseButtons[0];
         mouse_.data.pointerId = -1;
         mouse_.data.scrollDelta = input.mouseScroll;
-        Pointer(mouse_, FromWindow(input.mousePosition), down && !mouseWasDown_, !down && mouseWasDown_, true);
+        Pointer(mouse_, input.mousePosition, down && !mouseWasDown_, !down && mouseWasDown_, true);
         mouseWasDown_ = down;
     } else if (mouseWasDown_) {
         Release(mouse_, nullptr);
@@ -110,7 +114,7 @@ void EventSystem::ProcessPointers() {
         PointerState& st = touches_[t.id];
         st.data.pointerId = t.id;
         st.data.scrollDelta = Vector2(0.f);
-        Pointer(st, FromWindow(t.position), isNew, t.ended, false);
+        Pointer(st, t.position, isNew, t.ended, false);
         if (!t.ended) seen.push_back(t.id);
     }
     // Touches that ended this frame, or vanished from the record, are gone.

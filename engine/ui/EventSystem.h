@@ -2,6 +2,7 @@
 // One selected object, navigation and submit events, and pointer (mouse and
 // touch) hover, press, click, drag and scroll with hit testing against the
 // canvases' graphics.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
     // Reads `input` and sends the pointer events; Update calls it.
     void ProcessPointers();
 
+    // Called at the start of every ProcessPointers to fill `input`, for every
+    // event system (each scene brings its own); empty by default, so tests and
+    // hosts that write `input` themselves keep what they wrote.
+    using PointerSource = std::function<void(PointerInput&)>;
+    static void SetPointerSource(PointerSource source);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +72,6 @@ private:
     void Press(PointerState& st, GameObject* over);
     void Drag(PointerState& st);
     void Release(PointerState& st, GameObject* over);
-    Vector2 FromWindow(Vector2 p) const;
 
     Ref<GameObject> selected_;
     bool selecting_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The plain record the event system reads pointers from. Whoever owns the
-// devices (the platform's event pump, the input layer, or a test) writes it
-// before the frame's Update: positions in screen pixels with the origin at the
-// top-left corner, as windows report them.
+// devices (the input layer through EventSystem::SetPointerSource, the
+// platform, or a test) writes it before the frame's Update. Positions are
+// framebuffer pixels with the origin at the lower left and y up, the same as
+// the input devices and interface layout use.
 #include <vector>
 
 #include "engine/core/Math.h"

@@ -1,7 +1,9 @@
 #pragma once
-// Turns the window's mouse and touch events into the event system's pointer
-// record. Call BeginFrame before polling, Handle for every event, then copy
-// input() into the event system before the frame runs.
+// Turns the window's mouse and touch events straight into the event system's
+// pointer record, for tools that run without the input devices (the game
+// itself feeds the record from the devices, see PointerFromDevices.h). Call
+// BeginFrame before polling, Handle for every event, then copy input() into
+// the event system before the frame runs.
 #include "engine/ui/PointerInput.h"
 
 union SDL_Event;

@@ -13,9 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 
-// A world with an event system and helpers to lay out elements. Positions
-// given to the pointer helpers are in interface space (origin lower left) and
-// are turned into the window's top-left convention the record expects.
+// A world with an event system and helpers to lay out elements. Pointer
+// positions are screen pixels from the lower left.
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +62,7 @@ protected:
 
     void Mouse(Engine::Vector2 p, bool down) {
         events->input.mousePresent = true;
-        events->input.mousePosition = {p.x, Engine::UiScreen::Height() - p.y};
+        events->input.mousePosition = p;
         events->input.mouseButtons[0] = down;
         Frame();
     }
@@ -73,7 +72,7 @@ protected:
         Mouse(p, false);
     }
     void Touch(int id, Engine::Vector2 p, bool ended = false) {
-        events->input.touches = {{id, {p.x, Engine::UiScreen::Height() - p.y}, ended}};
+        events->input.touches = {{id, p, ended}};
         Frame();
     }
     void NoTouch() {

@@ -1,0 +1,120 @@
+// The interface drawn for real: the widget demo runs under a virtual display
+// and its screenshot is checked where the sample screen puts its widgets
+// (1280x720 is the demo's reference size, so one unit is one pixel).
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path DemoBinary() { return fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove-uidemo" / "ashgrove-uidemo"; }
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // Top-left origin, as the file stores it.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+class DemoWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!fs::exists(DemoBinary())) {
+            skip_ = "the demo was not built";
+            return;
+        }
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+            skip_ = "xvfb-run is not installed";
+            return;
+        }
+        dir_ = fs::temp_directory_path() / ("ashgrove-ui-demo-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fs::path png = dir_ / "demo.png";
+        std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" + DemoBinary().string() +
+                          "' --size 1280x720 --screenshot '" + png.string() + "' 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::array<char, 1024> buf{};
+        while (fread(buf.data(), 1, buf.size(), p) > 0) {
+        }
+        int status = pclose(p);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        int n = 0;
+        unsigned char* data = stbi_load(png.string().c_str(), &shot_.width, &shot_.height, &n, 3);
+        ASSERT_NE(data, nullptr);
+        shot_.rgb.assign(data, data + static_cast<size_t>(shot_.width) * shot_.height * 3);
+        stbi_image_free(data);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    void SetUp() override {
+        if (!skip_.empty()) GTEST_SKIP() << skip_;
+        ASSERT_EQ(shot_.width, 1280);
+        ASSERT_EQ(shot_.height, 720);
+    }
+
+    static bool Blue(std::array<int, 3> c) { return c[2] > 180 && c[2] > c[0] + 80; }
+    static bool Gold(std::array<int, 3> c) { return c[0] > 200 && c[1] > 150 && c[2] < 150; }
+    static bool Dark(std::array<int, 3> c) { return c[0] < 90 && c[1] < 90 && c[2] < 110; }
+
+    static inline std::string skip_;
+    static inline fs::path dir_;
+    static inline Shot shot_;
+};
+
+TEST_F(DemoWindow, ButtonsAreDrawnWithTheSelectedOneOutlined) {
+    EXPECT_TRUE(Blue(shot_.At(250, 213)));   // Play, off its label
+    EXPECT_TRUE(Blue(shot_.At(250, 283)));   // Levels
+    auto locked = shot_.At(250, 353);        // dimmed orange
+    EXPECT_GT(locked[0], locked[2]);
+    EXPECT_FALSE(Blue(locked));
+    // The gold outline runs just outside Play, and not outside Levels.
+    EXPECT_TRUE(Gold(shot_.At(177, 213)));
+    EXPECT_FALSE(Gold(shot_.At(177, 283)));
+    // Rounded corners: the panel's corner pixel is background, a little
+    // further in it is panel.
+    EXPECT_TRUE(Dark(shot_.At(131, 154)));
+    auto inside = shot_.At(160, 184);
+    EXPECT_GT(inside[2], 40);
+}
+
+TEST_F(DemoWindow, StarsAndTheTimerShowTheirFills) {
+    EXPECT_TRUE(Gold(shot_.At(740, 275)));  // full star
+    EXPECT_TRUE(Gold(shot_.At(928, 275)));  // the 45 % star's filled left half
+    EXPECT_FALSE(Gold(shot_.At(952, 275))); // and its empty right half
+    EXPECT_TRUE(Dark(shot_.At(790, 275)));  // between stars: no star
+    auto right = shot_.At(1072, 275), left = shot_.At(1028, 275);
+    EXPECT_GT(right[1], right[0] + 40);     // swept: green
+    EXPECT_LT(left[1], left[0] + 40);       // not yet swept
+}
+
+TEST_F(DemoWindow, TextIsDrawnCrisply) {
+    // The title: many full-bright pixels, and anti-aliased edges between.
+    int bright = 0, mid = 0;
+    for (int y = 35; y < 85; ++y)
+        for (int x = 510; x < 770; ++x) {
+            int v = shot_.At(x, y)[0];
+            if (v > 220) ++bright;
+            else if (v > 60 && v < 180) ++mid;
+        }
+    EXPECT_GT(bright, 2000);
+    EXPECT_GT(mid, 100);
+    EXPECT_LT(mid, bright);
+    // Outside the text's box nothing is drawn.
+    EXPECT_TRUE(Dark(shot_.At(400, 60)));
+}
+
+}  // namespace
