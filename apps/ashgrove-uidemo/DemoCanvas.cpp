@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -78,6 +81,29 @@ Button& MakeButton(World& w, GameObject& parent, const std::string& name, Vector
     b.colors.disabledColor = {0.55f, 0.55f, 0.60f, 0.6f};
     Label(w, go, name, 24.f, TextAnchor::MiddleCenter, true);
     return b;
+}
+
+// A wax drop drawn into pixels: round at the bottom, pointed at the top,
+// lighter towards its upper left, so a picture drawn upside down shows.
+SpritePtr WaxDrop() {
+    const int n = 64;
+    std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // Rows run from the top of the picture.
+            float u = (x + 0.5f) / n * 2.f - 1.f, v = 1.f - (y + 0.5f) / n * 2.f;
+            float body = std::sqrt(u * u + (v + 0.25f) * (v + 0.25f)) - 0.62f;
+            float tip = std::abs(u) - (0.95f - v) * 0.42f;
+            float d = std::min(body, v > -0.25f ? std::max(tip, -v - 2.f) : body);
+            float a = std::clamp(0.5f - d * n * 0.5f, 0.f, 1.f);
+            float light = std::clamp(0.75f + 0.35f * (v - u) * 0.5f, 0.f, 1.f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = static_cast<uint8_t>(255 * light);
+            p[1] = static_cast<uint8_t>(200 * light);
+            p[2] = static_cast<uint8_t>(120 * light);
+            p[3] = static_cast<uint8_t>(255 * a);
+        }
+    return Sprites::FromPixels("demo/wax-drop", n, n, std::move(px));
 }
 
 }  // namespace
@@ -202,6 +228,8 @@ DemoScreen BuildDemoCanvas(World& world) {
     sweepImg.SetFillAmount(0.65f);
     auto& timeGo = Rect(world, "Time", right, {0.5f, 0.f}, {-60, 50}, {300, 44});
     Label(world, timeGo, "Time <b>01:37</b>   Parts <color=#FF7A6B><b>3</b></color>", 24.f, TextAnchor::MiddleCenter);
+    auto& drop = Rect(world, "Drop", right, {0.5f, 0.f}, {150, 50}, {44, 44});
+    drop.AddComponent<Image>().sprite = WaxDrop();
 
     // A strip of level buttons inside a masked scroll view.
     auto& view = Rect(world, "LevelStrip", canvasGo, {0.5f, 0.5f}, {250, -200}, {520, 110});

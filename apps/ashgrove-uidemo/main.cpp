@@ -1,6 +1,9 @@
 // ashgrove-uidemo: opens a window with the sample widget screen. Mouse and
 // touch work, arrows move the selection, Enter presses it.
-//   ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH]
+//   ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS]
+// STEPS plays input before the screenshot, one step every other frame:
+// U D L R move the selection, S submits, and "cX:Y" clicks at window pixel
+// X, Y (from the top left); steps are separated by commas.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "DemoCanvas.h"
 #include "engine/core/World.h"
@@ -22,7 +26,41 @@ struct Options {
     int frames = -1;  // run until closed
     std::string screenshot;
     int width = 1280, height = 720;
+    std::vector<std::string> script;
 };
+
+std::vector<std::string> Split(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t comma = s.find(',', start);
+        if (comma == std::string::npos) comma = s.size();
+        if (comma > start) out.push_back(s.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return out;
+}
+
+// One scripted step; false when it is not understood.
+bool PlayStep(const std::string& step, int phase, Engine::EventSystem& es, int fbHeight) {
+    if (step.size() == 1) {
+        if (phase != 0) return true;
+        switch (step[0]) {
+            case 'U': es.Move(Engine::MoveDirection::Up); return true;
+            case 'D': es.Move(Engine::MoveDirection::Down); return true;
+            case 'L': es.Move(Engine::MoveDirection::Left); return true;
+            case 'R': es.Move(Engine::MoveDirection::Right); return true;
+            case 'S': es.Submit(); return true;
+            default: return false;
+        }
+    }
+    float x = 0.f, y = 0.f;
+    if (step[0] != 'c' || std::sscanf(step.c_str() + 1, "%f:%f", &x, &y) != 2) return false;
+    es.input.mousePresent = true;
+    es.input.mousePosition = {x, static_cast<float>(fbHeight) - y};
+    es.input.mouseButtons[0] = phase == 0;
+    return true;
+}
 
 bool ParseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -37,6 +75,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             if (!v) return false;
             o.screenshot = v;
             if (o.frames < 0) o.frames = 10;
+        } else if (a == "--script") {
+            const char* v = next();
+            if (!v) return false;
+            o.script = Split(v);
         } else if (a == "--size") {
             const char* v = next();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
@@ -44,6 +86,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    // Leave the script time to play out before the picture is taken.
+    int needed = 2 * static_cast<int>(o.script.size()) + 4;
+    if (o.frames >= 0 && o.frames < needed) o.frames = needed;
     return true;
 }
 
@@ -52,7 +97,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH]\n");
+        std::fprintf(stderr, "usage: ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -125,7 +170,17 @@ int main(int argc, char** argv) {
                 }
             }
             if (quit) break;
-            if (auto* es = Engine::EventSystem::current()) es->input = pointer.input();
+            auto* es = Engine::EventSystem::current();
+            // The script starts once the first frame has selected the first widget.
+            int step = (frame - 1) / 2;
+            if (es && frame >= 1 && step < static_cast<int>(opt.script.size())) {
+                if (!PlayStep(opt.script[step], (frame - 1) % 2, *es, fbH)) {
+                    std::fprintf(stderr, "ashgrove-uidemo: unknown script step %s\n", opt.script[step].c_str());
+                    status = 2;
+                }
+            } else if (es) {
+                es->input = pointer.input();
+            }
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = opt.frames < 0 ? float(now - last) / float(SDL_GetPerformanceFrequency()) : 1.f / 60.f;
             last = now;

@@ -40,9 +40,17 @@ protected:
         }
         dir_ = fs::temp_directory_path() / ("ashgrove-ui-demo-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        fs::path png = dir_ / "demo.png";
+        Run("plain.png", "", shot_);
+        // Down to Levels, a click on the toggle's box, then a click at a
+        // quarter of the slider.
+        Run("played.png", "D,c200:420,c250:513", played_);
+    }
+    static void Run(const std::string& name, const std::string& script, Shot& shot) {
+        fs::path png = dir_ / name;
         std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' '" + DemoBinary().string() +
-                          "' --size 1280x720 --screenshot '" + png.string() + "' 2>&1";
+                          "' --size 1280x720 --screenshot '" + png.string() + "'";
+        if (!script.empty()) cmd += " --script '" + script + "'";
+        cmd += " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
         std::array<char, 1024> buf{};
@@ -51,9 +59,9 @@ protected:
         int status = pclose(p);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
         int n = 0;
-        unsigned char* data = stbi_load(png.string().c_str(), &shot_.width, &shot_.height, &n, 3);
+        unsigned char* data = stbi_load(png.string().c_str(), &shot.width, &shot.height, &n, 3);
         ASSERT_NE(data, nullptr);
-        shot_.rgb.assign(data, data + static_cast<size_t>(shot_.width) * shot_.height * 3);
+        shot.rgb.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 3);
         stbi_image_free(data);
     }
     static void TearDownTestSuite() {
@@ -64,6 +72,7 @@ protected:
         if (!skip_.empty()) GTEST_SKIP() << skip_;
         ASSERT_EQ(shot_.width, 1280);
         ASSERT_EQ(shot_.height, 720);
+        ASSERT_EQ(played_.width, 1280);
     }
 
     static bool Blue(std::array<int, 3> c) { return c[2] > 180 && c[2] > c[0] + 80; }
@@ -73,6 +82,7 @@ protected:
     static inline std::string skip_;
     static inline fs::path dir_;
     static inline Shot shot_;
+    static inline Shot played_;
 };
 
 TEST_F(DemoWindow, ButtonsAreDrawnWithTheSelectedOneOutlined) {
@@ -115,6 +125,29 @@ TEST_F(DemoWindow, TextIsDrawnCrisply) {
     EXPECT_LT(mid, bright);
     // Outside the text's box nothing is drawn.
     EXPECT_TRUE(Dark(shot_.At(400, 60)));
+}
+
+TEST_F(DemoWindow, PicturesAreDrawnTheRightWayUp) {
+    // The wax drop's tip points up: a narrow top, a round body below.
+    auto drop = [](std::array<int, 3> c) { return c[0] > 110 && c[0] > c[2] + 40; };
+    EXPECT_TRUE(drop(shot_.At(1040, 382)));
+    EXPECT_FALSE(drop(shot_.At(1031, 382)));
+    EXPECT_TRUE(drop(shot_.At(1031, 405)));
+}
+
+TEST_F(DemoWindow, KeysAndClicksChangeWhatIsDrawn) {
+    // Before: Play outlined, the check mark on, the slider at 70 %.
+    EXPECT_TRUE(Gold(shot_.At(200, 420)));
+    EXPECT_TRUE(Blue(shot_.At(300, 513)));
+    // After: the outline left Play (the clicks took the selection to the
+    // slider), the check mark is off and the fill ends at a quarter.
+    EXPECT_FALSE(Gold(played_.At(177, 213)));
+    EXPECT_FALSE(Gold(played_.At(200, 420)));
+    EXPECT_TRUE(Blue(played_.At(220, 513)));
+    EXPECT_FALSE(Blue(played_.At(300, 513)));
+    // The slider is selected now and carries the outline, just above its rectangle.
+    EXPECT_TRUE(Gold(played_.At(250, 495)) || Gold(played_.At(250, 496)));
+    EXPECT_FALSE(Gold(shot_.At(250, 495)) || Gold(shot_.At(250, 496)));
 }
 
 }  // namespace
