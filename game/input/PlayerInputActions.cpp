@@ -31,9 +31,15 @@ void PlayerInputActions::Dispose() {
     Engine::InputRuntime::Retire(std::move(_asset));
 }
 
-void PlayerInputActions::Enable() { _asset->Enable(); }
-void PlayerInputActions::Disable() { _asset->Disable(); }
-bool PlayerInputActions::Contains(const Engine::InputAction* action) const { return _asset->Contains(action); }
+// A disposed set has nothing left to switch; owners may still disable it
+// while they shut down.
+void PlayerInputActions::Enable() {
+    if (_asset) _asset->Enable();
+}
+void PlayerInputActions::Disable() {
+    if (_asset) _asset->Disable();
+}
+bool PlayerInputActions::Contains(const Engine::InputAction* action) const { return _asset && _asset->Contains(action); }
 
 std::optional<Engine::InputBinding> PlayerInputActions::bindingMask() const { return _asset->bindingMask(); }
 void PlayerInputActions::bindingMask(std::optional<Engine::InputBinding> mask) { _asset->bindingMask(std::move(mask)); }

@@ -31,9 +31,15 @@ void UiInput::Dispose() {
     Engine::InputRuntime::Retire(std::move(_asset));
 }
 
-void UiInput::Enable() { _asset->Enable(); }
-void UiInput::Disable() { _asset->Disable(); }
-bool UiInput::Contains(const Engine::InputAction* action) const { return _asset->Contains(action); }
+// A disposed set has nothing left to switch; owners may still disable it
+// while they shut down.
+void UiInput::Enable() {
+    if (_asset) _asset->Enable();
+}
+void UiInput::Disable() {
+    if (_asset) _asset->Disable();
+}
+bool UiInput::Contains(const Engine::InputAction* action) const { return _asset && _asset->Contains(action); }
 
 std::optional<Engine::InputBinding> UiInput::bindingMask() const { return _asset->bindingMask(); }
 void UiInput::bindingMask(std::optional<Engine::InputBinding> mask) { _asset->bindingMask(std::move(mask)); }

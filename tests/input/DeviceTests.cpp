@@ -294,9 +294,10 @@ TEST_F(DeviceTest, CurrentDeviceIsTheOneAddedOrMadeCurrentLast) {
     EXPECT_EQ(Devices::gamepad(), &b);
     Devices::MakeCurrent(a.deviceId());
     EXPECT_EQ(Devices::gamepad(), &a);
-    Devices::Remove(a.deviceId());
+    int removed = a.deviceId();
+    Devices::Remove(removed);
     EXPECT_EQ(Devices::gamepad(), &b);
-    EXPECT_EQ(Devices::Find(a.deviceId()), nullptr);
+    EXPECT_EQ(Devices::Find(removed), nullptr);
 }
 
 TEST_F(DeviceTest, ControlPathsResolveAndUnknownOnesReadNothing) {

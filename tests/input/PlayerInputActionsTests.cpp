@@ -373,3 +373,19 @@ TEST_F(PlayerInputActionsTest, SetStartsDisabledAndEnablesAllMapsTogether) {
     EXPECT_FALSE(fresh.Player.enabled());
     EXPECT_TRUE(fresh.PlayerWeb.enabled());
 }
+
+TEST_F(PlayerInputActionsTest, DisposedSetIsGoneAndSwitchingItIsHarmless) {
+    auto set = std::make_unique<PlayerInputActions>();
+    set->Enable();
+    Engine::InputAction* move = &set->Player.Move();
+    set->Dispose();
+    EXPECT_EQ(set->asset(), nullptr);
+    EXPECT_FALSE(set->Contains(move));
+    EXPECT_EQ(set->begin(), set->end());
+    set->Disable();
+    set->Enable();
+    keyboard->SetKey("w", true);
+    Frame();
+    set.reset();
+    SUCCEED();
+}
