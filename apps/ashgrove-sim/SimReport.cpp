@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/level/MapGenerator.h"
+#include "game/ui/CanvasData.h"
 
 using nlohmann::json;
 
@@ -86,6 +87,8 @@ json AvatarReport(Engine::World& world) {
     out["isRewinding"] = Ashgrove::Core::CommandsManager::isRewinding;
     out["IsPlaying"] = GameManager::Get ? GameManager::Get->IsPlaying : false;
     out["AlreadyWin"] = Ashgrove::Core::LevelManager::Get ? Ashgrove::Core::LevelManager::Get->AlreadyWin() : false;
+    if (auto* hud = Ashgrove::Core::CanvasData::Get.get())
+        out["hud"] = {{"NumberOfPieces", hud->PiecesText()}, {"TimeLabel", hud->TimeText()}};
     return out;
 }
 

@@ -89,6 +89,8 @@ void BuildAvatar(GameObject& go) {
 
     // The model: pivots at the joints, the wax parts hang from them.
     GameObject& model = Child(go, "Model", {0.f, 0.f, 0.f});
+    // Big enough to read among the walls from the board camera.
+    model.transform().SetLocalScale(Vector3(1.5f));
     GameObject& hipL = Child(model, "HipL", {-0.07f, 0.24f, 0.f});
     GameObject& hipR = Child(model, "HipR", {0.07f, 0.24f, 0.f});
     GameObject& shoulderL = Child(model, "ShoulderL", {-0.16f, 0.44f, 0.f});
