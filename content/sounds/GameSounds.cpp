@@ -1,5 +1,9 @@
 #include "content/sounds/GameSounds.h"
 
+#include <future>
+#include <system_error>
+#include <utility>
+
 namespace Content {
 
 std::vector<Engine::AudioClipPtr> GameSounds::All() const {
@@ -8,30 +12,36 @@ std::vector<Engine::AudioClipPtr> GameSounds::All() const {
             uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz};
 }
 
+GameSounds MakeSounds() {
+    // Every recipe stands alone, so they are made side by side: the wait at
+    // start is that of the longest one.
+    GameSounds s;
+    const std::pair<Engine::AudioClipPtr*, Engine::AudioClipPtr (*)()> jobs[] = {
+        {&s.waxStep, Recipes::WaxStep},         {&s.waxStepReverse, Recipes::WaxStepReverse},
+        {&s.lowPartsHeartbeat, Recipes::LowPartsHeartbeat},
+        {&s.meltShimmer, Recipes::MeltShimmer}, {&s.restoreShimmer, Recipes::RestoreShimmer},
+        {&s.waxPickup, Recipes::WaxPickup},     {&s.doorOpen, Recipes::DoorOpen},
+        {&s.teleport, Recipes::Teleport},       {&s.iceSlide, Recipes::IceSlide},
+        {&s.winSparkle, Recipes::WinSparkle},   {&s.winChime, Recipes::WinChime},
+        {&s.winTune, Recipes::WinTune},         {&s.gameOver, Recipes::GameOver},
+        {&s.starChime, Recipes::StarChime},     {&s.uiClick, Recipes::UiClick},
+        {&s.uiResume, Recipes::UiResume},       {&s.emberLullaby, Recipes::EmberLullaby},
+        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz}};
+    std::vector<std::future<Engine::AudioClipPtr>> made;
+    for (const auto& job : jobs) {
+        try {
+            made.push_back(std::async(std::launch::async, job.second));
+        } catch (const std::system_error&) {
+            // No thread to spare: it is made here instead.
+            made.push_back(std::async(std::launch::deferred, job.second));
+        }
+    }
+    for (size_t i = 0; i < made.size(); ++i) *jobs[i].first = made[i].get();
+    return s;
+}
+
 const GameSounds& Sounds() {
-    static const GameSounds sounds = [] {
-        GameSounds s;
-        s.waxStep = Recipes::WaxStep();
-        s.waxStepReverse = Recipes::WaxStepReverse();
-        s.lowPartsHeartbeat = Recipes::LowPartsHeartbeat();
-        s.meltShimmer = Recipes::MeltShimmer();
-        s.restoreShimmer = Recipes::RestoreShimmer();
-        s.waxPickup = Recipes::WaxPickup();
-        s.doorOpen = Recipes::DoorOpen();
-        s.teleport = Recipes::Teleport();
-        s.iceSlide = Recipes::IceSlide();
-        s.winSparkle = Recipes::WinSparkle();
-        s.winChime = Recipes::WinChime();
-        s.winTune = Recipes::WinTune();
-        s.gameOver = Recipes::GameOver();
-        s.starChime = Recipes::StarChime();
-        s.uiClick = Recipes::UiClick();
-        s.uiResume = Recipes::UiResume();
-        s.emberLullaby = Recipes::EmberLullaby();
-        s.moonlitWax = Recipes::MoonlitWax();
-        s.hearthWaltz = Recipes::HearthWaltz();
-        return s;
-    }();
+    static const GameSounds sounds = MakeSounds();
     return sounds;
 }
 

@@ -42,8 +42,10 @@ struct GameSounds {
     std::vector<Engine::AudioClipPtr> All() const;
 };
 
-// Makes the clips on first use and registers them by name.
+// Makes the clips on first use (see MakeSounds) and keeps them.
 const GameSounds& Sounds();
+// Makes every clip anew, the recipes running side by side.
+GameSounds MakeSounds();
 void RegisterSounds();
 // A clip by name; null when there is none.
 Engine::AudioClipPtr FindSound(std::string_view name);

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kTableBits = 12;
 constexpr int kTableSize = 1 << kTableBits;
+constexpr int kFracBits = 32 - kTableBits;
+constexpr float kFracScale = 1.f / static_cast<float>(1u << kFracBits);
+// Phase increments are whole fractions of a period in 32 bits, so the phase
+// wraps by itself.
+constexpr double kPhaseScale = 4294967296.0 / kRate;
 
 // One period of a sine, read with linear interpolation: far cheaper than
 // std::sin per sample and clean well below anything audible.
@@ -23,19 +28,13 @@ const std::array<float, kTableSize + 1>& SineTable() {
     return table;
 }
 
-// `phase` in periods, kept within 0..1 by the caller.
-inline float Sine(double phase) {
-    const auto& t = SineTable();
-    double x = phase * kTableSize;
-    int i = static_cast<int>(x);
-    float frac = static_cast<float>(x - i);
-    i &= kTableSize - 1;
-    return t[i] + (t[i + 1] - t[i]) * frac;
+inline float Sine(const float* table, uint32_t phase) {
+    uint32_t i = phase >> kFracBits;
+    float frac = static_cast<float>(phase & ((1u << kFracBits) - 1)) * kFracScale;
+    return table[i] + (table[i + 1] - table[i]) * frac;
 }
 
-inline void Wrap(double& phase) {
-    if (phase >= 1.0) phase -= std::floor(phase);
-}
+inline uint32_t Increment(double hz) { return static_cast<uint32_t>(std::max(0.0, hz) * kPhaseScale); }
 
 inline size_t Frames(float seconds) { return seconds > 0.f ? static_cast<size_t>(std::lround(seconds * kRate)) : 0; }
 
@@ -76,6 +75,28 @@ void Buffer::Grow(size_t frames) {
     frames_ = want;
 }
 
+void Buffer::AddSpan(size_t start, const float* mono, size_t count, float gainLeft, float gainRight) {
+    if (count == 0) return;
+    if (!circular_ && start + count > frames_) Grow(start + count);
+    size_t done = 0;
+    while (done < count) {
+        size_t at = (start + done) % frames_;
+        size_t n = std::min(count - done, frames_ - at);
+        const float* src = mono + done;
+        if (channels_ == 1) {
+            float* dst = data_.data() + at;
+            for (size_t i = 0; i < n; ++i) dst[i] += src[i];
+        } else {
+            float* dst = data_.data() + 2 * at;
+            for (size_t i = 0; i < n; ++i) {
+                dst[2 * i] += src[i] * gainLeft;
+                dst[2 * i + 1] += src[i] * gainRight;
+            }
+        }
+        done += n;
+    }
+}
+
 size_t Buffer::AudibleFrames() const {
     const size_t ch = static_cast<size_t>(channels_);
     size_t end = frames_;
@@ -110,65 +131,122 @@ void PanGains(float pan, float& left, float& right) {
 float Note(int midi) { return 440.f * std::pow(2.f, (midi - 69) / 12.f); }
 
 void AddTone(Buffer& b, const Tone& t) {
-    const size_t start = Frames(t.start);
     const size_t held = std::max<size_t>(1, Frames(t.length));
     const size_t rel = Frames(t.release);
     const size_t total = held + rel;
-    const size_t attack = Frames(t.attack);
+    const size_t attack = std::min(Frames(t.attack), total);
     const float f0 = t.freq;
     const float f1 = t.glideTo > 0.f ? t.glideTo : t.freq;
-    const double glideStep = std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(held));
+    const float* table = SineTable().data();
+
+    // Pitch moves (glide, vibrato) are slow: they are followed every kControl
+    // samples, so the per-sample work is only the partials themselves.
+    constexpr size_t kControl = 32;
+    const size_t blocks = (total + kControl - 1) / kControl;
+    std::vector<double> blockHz;
+    if (f0 != f1 || t.vibratoDepth > 0.f) {
+        blockHz.resize(blocks);
+        const double glideStep = std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(held));
+        const uint32_t vibInc = Increment(t.vibratoHz) * static_cast<uint32_t>(kControl);
+        uint32_t vibPhase = 0;
+        for (size_t k = 0; k < blocks; ++k) {
+            double f = f0 * std::pow(glideStep, static_cast<double>(std::min(k * kControl, held)));
+            if (t.vibratoDepth > 0.f) f *= 1.0 + t.vibratoDepth * Sine(table, vibPhase);
+            vibPhase += vibInc;
+            blockHz[k] = f;
+        }
+    }
+
+    static const std::vector<Partial> kPlain{Partial{}};
+    const std::vector<Partial>& partials = t.partials.empty() ? kPlain : t.partials;
+    const float nyquistGuard = 0.45f * kRate;
+    float ampSum = 0.f;
+    for (const Partial& p : partials)
+        if (p.ratio * std::max(f0, f1) * (1.f + t.vibratoDepth) < nyquistGuard) ampSum += p.amp;
+    if (ampSum <= 0.f) return;
+
+    // Silence far below hearing ends a ringing partial early.
+    constexpr float kInaudible = 1e-5f;
+    struct Live {
+        float amp, fall, ratio;
+        size_t n;
+    };
+    std::vector<Live> live;
+    size_t end = 0;
+    for (const Partial& p : partials) {
+        if (p.ratio * std::max(f0, f1) * (1.f + t.vibratoDepth) >= nyquistGuard) continue;
+        const float amp = p.amp / ampSum;
+        float fall = 1.f;
+        size_t n = total;
+        if (t.decay > 0.f && p.decay > 0.f) {
+            const float tau = t.decay * p.decay * kRate;
+            fall = std::exp(-1.f / tau);
+            if (amp > kInaudible) n = std::min(total, static_cast<size_t>(tau * std::log(amp / kInaudible)) + 1);
+        }
+        end = std::max(end, n);
+        live.push_back({amp, fall, p.ratio, n});
+    }
+    thread_local std::vector<float> mono;
+    mono.assign(end, 0.f);
+    if (f0 == f1 && t.vibratoDepth <= 0.f) {
+        // A steady pitch: each partial is a decaying sine made by a two-pole
+        // resonator, y[n+1] = 2 r cos(w) y[n] - r^2 y[n-1], four partials side
+        // by side so their chains overlap. Doubles keep low notes in tune.
+        constexpr size_t kLanes = 4;
+        for (size_t first = 0; first < live.size(); first += kLanes) {
+            double c[kLanes] = {}, r2[kLanes] = {}, prev[kLanes] = {}, cur[kLanes] = {};
+            size_t n = 0;
+            for (size_t j = 0; j < kLanes && first + j < live.size(); ++j) {
+                const Live& l = live[first + j];
+                const double w = 2.0 * std::numbers::pi * f0 * l.ratio / kRate;
+                const double r = l.fall;
+                c[j] = 2.0 * r * std::cos(w);
+                r2[j] = r * r;
+                cur[j] = l.amp * r * std::sin(w);  // the sine at sample 1; sample 0 is 0
+                n = std::max(n, l.n);
+            }
+            for (size_t i = 1; i < n; ++i) {
+                double v = 0.0;
+                for (size_t j = 0; j < kLanes; ++j) {
+                    v += cur[j];
+                    double next = c[j] * cur[j] - r2[j] * prev[j];
+                    prev[j] = cur[j];
+                    cur[j] = next;
+                }
+                mono[i] += static_cast<float>(v);
+            }
+        }
+    } else {
+        for (const Live& l : live) {
+            float level = l.amp;
+            uint32_t phase = 0;
+            for (size_t k = 0; k * kControl < l.n; ++k) {
+                const uint32_t inc = Increment(blockHz[k] * l.ratio);
+                const size_t to = std::min(l.n, (k + 1) * kControl);
+                for (size_t i = k * kControl; i < to; ++i) {
+                    mono[i] += level * Sine(table, phase);
+                    phase += inc;
+                    level *= l.fall;
+                }
+            }
+        }
+    }
+
+    for (size_t i = 0; i < std::min(attack, end); ++i) mono[i] *= static_cast<float>(i) / static_cast<float>(attack);
+    for (size_t i = held; i < end; ++i)
+        mono[i] *= 1.f - static_cast<float>(i - held) / static_cast<float>(std::max<size_t>(1, rel));
+    if (t.tremoloDepth > 0.f) {
+        const uint32_t tremInc = Increment(t.tremoloHz);
+        uint32_t tremPhase = 0;
+        for (size_t i = 0; i < end; ++i) {
+            mono[i] *= 1.f - t.tremoloDepth * 0.5f * (1.f + Sine(table, tremPhase));
+            tremPhase += tremInc;
+        }
+    }
+    for (float& v : mono) v *= t.amp;
     float gl, gr;
     PanGains(t.pan, gl, gr);
-
-    struct P {
-        float ratio, amp, level, fall;
-        double phase;
-    };
-    std::vector<P> parts;
-    float ampSum = 0.f;
-    const float nyquistGuard = 0.45f * kRate;
-    static const std::vector<Partial> kPlain{Partial{}};
-    for (const Partial& p : t.partials.empty() ? kPlain : t.partials) {
-        if (p.ratio * std::max(f0, f1) * (1.f + t.vibratoDepth) >= nyquistGuard) continue;
-        float fall = 1.f;
-        if (t.decay > 0.f && p.decay > 0.f) fall = std::exp(-1.f / (t.decay * p.decay * kRate));
-        parts.push_back({p.ratio, p.amp, 1.f, fall, 0.0});
-        ampSum += p.amp;
-    }
-    if (parts.empty() || ampSum <= 0.f) return;
-    const float scale = t.amp / ampSum;
-
-    double freq = f0;
-    const double vibStep = t.vibratoHz / kRate;
-    const double tremStep = t.tremoloHz / kRate;
-    double vibPhase = 0.0, tremPhase = 0.0;
-    for (size_t i = 0; i < total; ++i) {
-        float env = 1.f;
-        if (i < attack) env = static_cast<float>(i) / static_cast<float>(attack);
-        if (i >= held) env *= 1.f - static_cast<float>(i - held) / static_cast<float>(std::max<size_t>(1, rel));
-        double f = freq;
-        if (t.vibratoDepth > 0.f) {
-            f *= 1.0 + t.vibratoDepth * Sine(vibPhase);
-            vibPhase += vibStep;
-            Wrap(vibPhase);
-        }
-        if (t.tremoloDepth > 0.f) {
-            env *= 1.f - t.tremoloDepth * 0.5f * (1.f + Sine(tremPhase));
-            tremPhase += tremStep;
-            Wrap(tremPhase);
-        }
-        float v = 0.f;
-        const double base = f / kRate;
-        for (P& p : parts) {
-            v += p.amp * p.level * Sine(p.phase);
-            p.phase += base * p.ratio;
-            Wrap(p.phase);
-            p.level *= p.fall;
-        }
-        if (i < held) freq *= glideStep;
-        b.Add(start + i, v * env * scale, gl, gr);
-    }
+    b.AddSpan(Frames(t.start), mono.data(), end, gl, gr);
 }
 
 void AddNoise(Buffer& b, const Noise& n) {
@@ -219,12 +297,12 @@ Tone Instrument(Voice v, int midi, float start, float length, float amp, float p
             t.release = 0.1f;
             break;
         case Voice::Pad:
-            t.partials = {{1.f, 1.f, 1.f}, {2.f, 0.22f, 1.f}, {3.f, 0.07f, 1.f}};
+            // A second voice a few cents sharp beats slowly against the first:
+            // the warm movement of a pad without the cost of vibrato.
+            t.partials = {{1.f, 1.f, 1.f}, {1.0035f, 0.6f, 1.f}, {2.f, 0.2f, 1.f}};
             t.attack = std::min(0.6f, length * 0.4f);
             t.length = length;
             t.release = 0.7f;
-            t.vibratoHz = 4.3f;
-            t.vibratoDepth = 0.0025f;
             break;
         case Voice::Bass:
             t.partials = {{1.f, 1.f, 1.f}, {2.f, 0.35f, 0.6f}, {3.f, 0.1f, 0.4f}};
