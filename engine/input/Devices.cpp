@@ -9,6 +9,7 @@ namespace {
 
 struct Registry {
     std::vector<std::unique_ptr<InputDevice>> devices;  // in the order added
+    std::vector<InputDevice*> view;                      // the same, for readers
     std::vector<int> currentOrder;                       // most recently made current last
     std::vector<std::pair<int, std::string>> joystickSlots;  // device id 0 = empty slot
     int nextId = 1;
@@ -74,6 +75,7 @@ InputDevice& Devices::Register(std::unique_ptr<InputDevice> device) {
     device->deviceId_ = r.nextId++;
     InputDevice& d = *device;
     r.devices.push_back(std::move(device));
+    r.view.push_back(&d);
     r.currentOrder.push_back(d.deviceId());
     if (IsJoystickLike(d.kind())) {
         auto empty = std::find_if(r.joystickSlots.begin(), r.joystickSlots.end(),
@@ -117,7 +119,10 @@ void Devices::Remove(int deviceId) {
     // Look the device up again: a listener may have changed the list.
     it = std::find_if(r.devices.begin(), r.devices.end(),
                       [deviceId](const auto& d) { return d->deviceId() == deviceId; });
-    if (it != r.devices.end()) r.devices.erase(it);
+    if (it != r.devices.end()) {
+        r.view.erase(std::remove(r.view.begin(), r.view.end(), it->get()), r.view.end());
+        r.devices.erase(it);
+    }
 }
 
 void Devices::MakeCurrent(int deviceId) {
@@ -133,11 +138,7 @@ InputDevice* Devices::Find(int deviceId) {
     return nullptr;
 }
 
-std::vector<InputDevice*> Devices::all() {
-    std::vector<InputDevice*> out;
-    for (auto& d : R().devices) out.push_back(d.get());
-    return out;
-}
+const std::vector<InputDevice*>& Devices::all() { return R().view; }
 
 Keyboard* Devices::keyboard() { return Current<Keyboard>(DeviceKind::Keyboard); }
 Mouse* Devices::mouse() { return Current<Mouse>(DeviceKind::Mouse); }

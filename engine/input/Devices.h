@@ -27,7 +27,8 @@ public:
     static void MakeCurrent(int deviceId);
 
     static InputDevice* Find(int deviceId);
-    static std::vector<InputDevice*> all();
+    // In the order added. Do not add or remove devices while walking it.
+    static const std::vector<InputDevice*>& all();
 
     // The current device of each kind, or null.
     static Keyboard* keyboard();
