@@ -125,7 +125,9 @@ DemoScreen BuildDemoCanvas(World& world) {
 
     // Title.
     auto& title = Rect(world, "Title", canvasGo, {0.5f, 1.f}, {0, -60}, {900, 70});
-    Label(world, title, "Ashgrove", 54.f, TextAnchor::MiddleCenter, true);
+    auto& titleText = Label(world, title, "Ashgrove", 54.f, TextAnchor::MiddleCenter, true);
+    titleText.shadowColor = {0.f, 0.f, 0.f, 0.6f};
+    titleText.shadowOffset = {2.f, -3.f};
     auto& sub = Rect(world, "Subtitle", canvasGo, {0.5f, 1.f}, {0, -112}, {900, 36});
     Label(world, sub, "Interface <b>toolkit</b> - <color=#FFB36B>wax</color> and <color=#8FC3FF>ash</color>", 22.f,
           TextAnchor::MiddleCenter, false, kMuted);
@@ -229,7 +231,9 @@ DemoScreen BuildDemoCanvas(World& world) {
     auto& timeGo = Rect(world, "Time", right, {0.5f, 0.f}, {-60, 50}, {300, 44});
     Label(world, timeGo, "Time <b>01:37</b>   Parts <color=#FF7A6B><b>3</b></color>", 24.f, TextAnchor::MiddleCenter);
     auto& drop = Rect(world, "Drop", right, {0.5f, 0.f}, {150, 50}, {44, 44});
-    drop.AddComponent<Image>().sprite = WaxDrop();
+    auto& dropImg = drop.AddComponent<Image>();
+    dropImg.sprite = WaxDrop();
+    dropImg.preserveAspect = true;
 
     // A strip of level buttons inside a masked scroll view.
     auto& view = Rect(world, "LevelStrip", canvasGo, {0.5f, 0.5f}, {250, -200}, {520, 110});

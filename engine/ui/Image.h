@@ -19,6 +19,7 @@ public:
     float cornerRadius = 12.f;   // canvas units, rounded rectangles
     float outlineWidth = 0.f;    // canvas units; 0 draws the shape solid
     SpritePtr sprite;            // drawn tinted by the colour, masked by the shape
+    bool preserveAspect = false; // fit the picture inside the rectangle, centred
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -18,6 +18,9 @@ public:
     bool richText = true;
     bool wrap = true;
     float lineSpacing = 1.f;
+    // A soft drop shadow keeps labels readable over the board; off while clear.
+    Color shadowColor{0.f, 0.f, 0.f, 0.f};
+    Vector2 shadowOffset{1.5f, -1.5f};  // canvas units
 
     void SetText(std::string t) { text = std::move(t); }
 };

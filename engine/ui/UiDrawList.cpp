@@ -88,6 +88,16 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
                     item.cornerRadius = img->cornerRadius * scale;
                     item.outlineWidth = img->outlineWidth * scale;
                     item.sprite = img->sprite;
+                    if (img->sprite && img->preserveAspect && img->sprite->width > 0 && img->sprite->height > 0) {
+                        float aspect = static_cast<float>(img->sprite->width) / static_cast<float>(img->sprite->height);
+                        Vector2 size = rect.size();
+                        if (size.x / size.y > aspect)
+                            size.x = size.y * aspect;
+                        else
+                            size.y = size.x / aspect;
+                        Vector2 c0 = rect.center();
+                        item.rect = {c0 - size * 0.5f, c0 + size * 0.5f};
+                    }
                     item.filled = img->type == Image::Type::Filled;
                     item.fillMethod = img->fillMethod;
                     item.fillOrigin = img->fillOrigin;
@@ -102,6 +112,8 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
                     item.alignment = txt->alignment;
                     item.wrap = txt->wrap;
                     item.lineSpacing = txt->lineSpacing;
+                    item.shadowColor = txt->shadowColor;
+                    item.shadowOffset = txt->shadowOffset * scale;
                     if (!item.runs.empty() && item.fontSize >= 1.f) out.push_back(std::move(item));
                 }
             }

@@ -39,6 +39,8 @@ struct UiDrawItem {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.f;
+    Color shadowColor{0.f};      // alpha 0: no shadow
+    Vector2 shadowOffset{0.f};   // pixels
 };
 
 // Every enabled canvas's images and labels, then the highlight around the

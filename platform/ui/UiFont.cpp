@@ -1,5 +1,7 @@
 #include "platform/ui/UiFont.h"
 
+#include "engine/ui/TextLines.h"
+
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
@@ -28,30 +30,6 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     if (!f) return {};
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-// UTF-8 to code points; a broken sequence reads as '?'.
-std::vector<int> Decode(const std::string& s) {
-    std::vector<int> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int cp = '?', len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c >> 5) == 6 && i + 1 < s.size()) {
-            cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
-            len = 2;
-        } else if ((c >> 4) == 14 && i + 2 < s.size()) {
-            cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-            len = 3;
-        } else if ((c >> 3) == 30 && i + 3 < s.size()) {
-            cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            len = 4;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
 }
 
 }  // namespace
@@ -165,7 +143,7 @@ float UiFont::MeasureLine(const std::string& text, float pixelSize, bool bold) {
     if (!a) return 0.f;
     float k = pixelSize / static_cast<float>(a->size);
     float w = 0.f;
-    for (int cp : Decode(text)) {
+    for (int cp : Engine::DecodeUtf8(text)) {
         auto it = a->glyphs.find(cp);
         if (it == a->glyphs.end()) it = a->glyphs.find('?');
         w += it->second.xadvance * k;
@@ -192,7 +170,7 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
     std::vector<Item> items;
     for (auto& run : runs) {
         int face = run.bold ? 1 : 0;
-        for (int cp : Decode(run.text)) {
+        for (int cp : Engine::DecodeUtf8(run.text)) {
             if (cp == '\r') continue;
             float adv = 0.f;
             if (cp != '\n') {
@@ -204,47 +182,15 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
         }
     }
 
-    // Break into lines: at newlines, and at the last space before the width
-    // runs out (a word longer than the line is broken where it overflows).
-    struct Line {
-        size_t begin, end;
-        float width;
-    };
-    std::vector<Line> lines;
-    float maxW = rect.width();
-    size_t start = 0;
-    while (start <= items.size()) {
-        float w = 0.f;
-        size_t i = start, lastSpace = SIZE_MAX;
-        bool broke = false;
-        for (; i < items.size(); ++i) {
-            if (items[i].cp == '\n') break;
-            if (wrap && i > start && w + items[i].advance > maxW + 0.5f && items[i].cp != ' ') {
-                broke = true;
-                break;
-            }
-            if (items[i].cp == ' ') lastSpace = i;
-            w += items[i].advance;
-        }
-        size_t end = i, next = i;
-        if (broke && lastSpace != SIZE_MAX && lastSpace > start) {
-            end = lastSpace;
-            next = lastSpace + 1;
-        } else if (i < items.size() && items[i].cp == '\n') {
-            next = i + 1;
-        }
-        // Trailing spaces do not count towards alignment.
-        size_t trimmed = end;
-        while (trimmed > start && items[trimmed - 1].cp == ' ') --trimmed;
-        float lw = 0.f;
-        for (size_t j = start; j < trimmed; ++j) lw += items[j].advance;
-        lines.push_back({start, trimmed, lw});
-        if (next >= items.size()) {
-            if (i < items.size() && items[i].cp == '\n' && next == items.size()) lines.push_back({next, next, 0.f});
-            break;
-        }
-        start = next;
+    std::vector<int> cps;
+    std::vector<float> advances;
+    cps.reserve(items.size());
+    advances.reserve(items.size());
+    for (auto& it : items) {
+        cps.push_back(it.cp);
+        advances.push_back(it.advance);
     }
+    std::vector<Engine::TextLine> lines = Engine::BreakLines(cps, advances, rect.width(), wrap);
 
     const Face& rf = faces_[0];
     float fontScale = stbtt_ScaleForPixelHeight(static_cast<stbtt_fontinfo*>(rf.info.get()), pixelSize);
@@ -259,7 +205,7 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
     if (row == 2) top = rect.min.y + textH;
 
     for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& L = lines[li];
+        const Engine::TextLine& L = lines[li];
         float x = rect.min.x;
         if (col == 1) x = rect.center().x - L.width * 0.5f;
         if (col == 2) x = rect.max.x - L.width;

@@ -243,19 +243,25 @@ void UiRenderer::DrawText(const Engine::UiDrawItem& item) {
         Submit(verts.data(), verts.size());
         verts.clear();
     };
-    for (auto& g : glyphs) {
-        if (g.texture != bound) {
-            flush();
-            bound = g.texture;
+    auto pass = [&](Engine::Vector2 offset, const Engine::Color* shadow) {
+        for (auto& g : glyphs) {
+            if (g.texture != bound) {
+                flush();
+                bound = g.texture;
+            }
+            // The shadow fades with the text it lies under.
+            Engine::Color k = shadow ? Engine::Color(shadow->r, shadow->g, shadow->b, shadow->a * g.color.a) : g.color;
+            Engine::Vector2 p0 = g.p0 + offset, p1 = g.p1 + offset;
+            Vertex a{p0.x, p0.y, 0, 0, g.uv0.x, g.uv0.y, k.r, k.g, k.b, k.a};
+            Vertex b{p1.x, p0.y, 0, 0, g.uv1.x, g.uv0.y, k.r, k.g, k.b, k.a};
+            Vertex c{p1.x, p1.y, 0, 0, g.uv1.x, g.uv1.y, k.r, k.g, k.b, k.a};
+            Vertex d{p0.x, p1.y, 0, 0, g.uv0.x, g.uv1.y, k.r, k.g, k.b, k.a};
+            verts.insert(verts.end(), {a, b, c, a, c, d});
         }
-        const Engine::Color& k = g.color;
-        Vertex a{g.p0.x, g.p0.y, 0, 0, g.uv0.x, g.uv0.y, k.r, k.g, k.b, k.a};
-        Vertex b{g.p1.x, g.p0.y, 0, 0, g.uv1.x, g.uv0.y, k.r, k.g, k.b, k.a};
-        Vertex c{g.p1.x, g.p1.y, 0, 0, g.uv1.x, g.uv1.y, k.r, k.g, k.b, k.a};
-        Vertex d{g.p0.x, g.p1.y, 0, 0, g.uv0.x, g.uv1.y, k.r, k.g, k.b, k.a};
-        verts.insert(verts.end(), {a, b, c, a, c, d});
-    }
-    flush();
+        flush();
+    };
+    if (item.shadowColor.a > 0.f) pass(item.shadowOffset, &item.shadowColor);
+    pass(Engine::Vector2(0.f), nullptr);
 }
 
 void UiRenderer::Draw(Engine::World& world, int fbWidth, int fbHeight) {

@@ -102,6 +102,32 @@ TEST_F(UiTest, TheSelectedWidgetIsOutlinedOnTopOfItsCanvas) {
     EXPECT_EQ(Names(BuildUiDrawList(world)), (std::vector<std::string>{"Play", "After", "Overlay"}));
 }
 
+TEST_F(UiTest, PicturesKeepTheirShapeWhenAsked) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& img = MakeImage("Icon", canvas, {0, 0}, {200, 100});
+    img.sprite = Sprites::FromPixels("wide", 4, 2, std::vector<uint8_t>(32, 255));
+    img.preserveAspect = true;
+    ExpectRect(BuildUiDrawList(world)[0].rect, 300, 250, 500, 350);  // already 2:1
+    img.sprite = Sprites::FromPixels("tall", 1, 2, std::vector<uint8_t>(8, 255));
+    ExpectRect(BuildUiDrawList(world)[0].rect, 375, 250, 425, 350);
+    img.preserveAspect = false;
+    ExpectRect(BuildUiDrawList(world)[0].rect, 300, 250, 500, 350);
+}
+
+TEST_F(UiTest, LabelShadowsScaleWithTheCanvas) {
+    auto& canvas = MakeCanvas("Canvas");
+    canvas.AddComponent<CanvasScaler>().scaleFactor = 2.f;
+    auto& t = MakeRect("Label", canvas, {0, 0}, {100, 40}).AddComponent<Text>();
+    t.text = "12";
+    t.shadowColor = {0, 0, 0, 0.5f};
+    t.shadowOffset = {1.f, -2.f};
+    auto items = BuildUiDrawList(world);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].shadowOffset.x, 2.f);
+    EXPECT_FLOAT_EQ(items[0].shadowOffset.y, -4.f);
+    EXPECT_FLOAT_EQ(items[0].shadowColor.a, 0.5f);
+}
+
 TEST_F(UiTest, MaskedItemsCarryTheirClip) {
     auto& canvas = MakeCanvas("Canvas");
     auto& view = MakeRect("View", canvas, {0, 0}, {100, 100});
