@@ -269,3 +269,30 @@ TEST_F(AudioSourcePlayerTest, ClipThatEndsStopsPlaying) {
     int ended = FramesUntil([&] { return !player->IsPlaying(); });
     EXPECT_NEAR(ended, 6, 1);
 }
+
+// What is heard, not only the volume field: block by block the level climbs
+// by the fade's step each frame, without a jump, to the clip's own level.
+TEST_F(AudioSourcePlayerTest, RenderedFadeInRisesEvenlyToFullLevel) {
+    std::vector<float> lastOfBlock;
+    float biggestStep = 0.f;
+    float previous = -1.f;  // the clip's own onset is not the fade's business
+    int tap = Engine::SoftwareMixer::Default().AddTap([&](const float* s, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (previous >= 0.f) biggestStep = std::max(biggestStep, std::abs(s[2 * i] - previous));
+            previous = s[2 * i];
+        }
+        lastOfBlock.push_back(s[2 * (n - 1)]);
+    });
+    player->Play(Constant(0.5f, 48000 * 4, "tone"), true, 0.f, 0.5f);
+    Frames(40);
+    Engine::SoftwareMixer::Default().RemoveTap(tap);
+    ASSERT_EQ(lastOfBlock.size(), 40u);
+    for (size_t f = 1; f < 28; ++f) {
+        EXPECT_GT(lastOfBlock[f], lastOfBlock[f - 1]) << "frame " << f;
+        EXPECT_NEAR(lastOfBlock[f] - lastOfBlock[f - 1], 0.5f * 2.f * kDt, 0.002f) << "frame " << f;
+    }
+    EXPECT_FLOAT_EQ(lastOfBlock.back(), 0.5f);
+    // Each frame's rise is spread out at the ramp's slope, never a step of its own.
+    EXPECT_LE(biggestStep, 0.5f / Engine::SoftwareMixer::kRampFrames + 1e-6f);
+    EXPECT_LT(biggestStep, 0.5f * 2.f * kDt / 4.f);
+}
