@@ -11,7 +11,8 @@
 //  "controlSchemes": [{"name": "...", "bindingGroup": "...",
 //                      "devices": [{"devicePath": "<Keyboard>", "isOptional": false, "isOR": false}]}]}
 // A composite binding names its type in "path" ("2DVector", "2DVector(mode=1)")
-// and is followed by its parts. A set is created disabled.
+// and is followed by its parts. A set is created disabled. A set that may be
+// thrown away by one of its own listeners goes through InputRuntime::Retire.
 #include <memory>
 #include <optional>
 #include <string>
