@@ -1,6 +1,8 @@
 // ashgrove-uidemo: opens a window with the sample widget screen. Mouse and
 // touch work, arrows move the selection, Enter presses it.
-//   ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS]
+//   ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS] [--scene NAME]
+// --scene shows the interface of one of the game's scenes instead of the
+// sample screen (its 3D view is not drawn; progress is kept in a scratch folder).
 // STEPS plays input before the screenshot, one step every other frame:
 // U D L R move the selection, S submits, and "cX:Y" clicks at window pixel
 // X, Y (from the top left); steps are separated by commas.
@@ -27,6 +29,7 @@ struct Options {
     std::string screenshot;
     int width = 1280, height = 720;
     std::vector<std::string> script;
+    std::string scene;
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -79,6 +82,10 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             const char* v = next();
             if (!v) return false;
             o.script = Split(v);
+        } else if (a == "--scene") {
+            const char* v = next();
+            if (!v) return false;
+            o.scene = v;
         } else if (a == "--size") {
             const char* v = next();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
@@ -97,7 +104,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS]\n");
+        std::fprintf(stderr, "usage: ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS] [--scene NAME]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -133,7 +140,12 @@ int main(int argc, char** argv) {
             status = 1;
         }
         Engine::World world;
-        Demo::BuildDemoCanvas(world);
+        if (opt.scene.empty()) {
+            Demo::BuildDemoCanvas(world);
+        } else if (!Demo::BuildGameScene(world, opt.scene)) {
+            std::fprintf(stderr, "ashgrove-uidemo: there is no scene %s\n", opt.scene.c_str());
+            status = 2;
+        }
         Platform::UiPointerFeed pointer;
         int fbW = 0, fbH = 0;
         world.drawHook = [&] {
