@@ -6,7 +6,7 @@ namespace Ashgrove::Core {
 
 void AudioToggle::Start() {
     manager = SoundManager::Get();
-    toggle = GetComponent<ToggleValue>();
+    toggle = GetComponent<Engine::Toggle>();
 }
 
 bool AudioToggle::SwitchIsOn() const {
@@ -21,10 +21,10 @@ bool AudioToggle::SwitchIsOn() const {
 }
 
 void AudioToggle::Update() {
-    if (ToggleValue* t = toggle.get()) t->SetIsOn(!SwitchIsOn());
+    if (Engine::Toggle* t = toggle.get()) t->SetIsOn(!SwitchIsOn());
 }
 
-void AudioToggle::OnPointerClick() {
+void AudioToggle::OnPointerClick(Engine::PointerEventData& /*e*/) {
     SoundManager* m = manager.get();
     if (!m) return;
     switch (soundType) {

@@ -8,7 +8,7 @@
 namespace Ashgrove::Core {
 
 void SoundSlider::Start() {
-    SliderValue* slider = GetComponent<SliderValue>();
+    Engine::Slider* slider = GetComponent<Engine::Slider>();
     slider_ = slider;
     if (!slider) return;
     if (SoundManager* m = SoundManager::Get()) slider->SetValue(static_cast<float>(m->GetVolumePercent(type)));
@@ -16,7 +16,7 @@ void SoundSlider::Start() {
 }
 
 void SoundSlider::OnDestroy() {
-    if (SliderValue* slider = slider_.get()) slider->onValueChanged.RemoveListeners(this);
+    if (Engine::Slider* slider = slider_.get()) slider->onValueChanged.RemoveListeners(this);
 }
 
 void SoundSlider::valueChange(float value) {

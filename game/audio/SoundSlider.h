@@ -1,9 +1,9 @@
 #pragma once
-// A volume slider (0..100) for one sound type. Showing it writes nothing:
+// A volume slider (its range 0..100) for one sound type. Showing it writes nothing:
 // it takes the stored volume before it starts listening.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/audio/AudioWidgets.h"
+#include "engine/ui/Slider.h"
 #include "game/audio/SoundType.h"
 
 namespace Ashgrove::Core {
@@ -18,7 +18,7 @@ public:
     void valueChange(float value);
 
 private:
-    Engine::Ref<SliderValue> slider_;
+    Engine::Ref<Engine::Slider> slider_;
 };
 
 }  // namespace Ashgrove::Core

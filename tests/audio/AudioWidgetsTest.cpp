@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "SoundWorld.h"
+
+#include <type_traits>
 #include "game/audio/AudioClipSetterOnAwake.h"
 #include "game/audio/AudioToggle.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/LevelMusic.h"
 #include "game/audio/LevelMusicStarter.h"
 #include "game/audio/SoundSlider.h"
@@ -24,8 +29,20 @@ protected:
         Engine::World::BuildBatch batch(*world);
         Engine::GameObject& go = world->CreateGameObject(name);
         auto& value = go.AddComponent<Value>();
+        if constexpr (std::is_same_v<Value, Engine::Slider>) {
+            value.minValue = 0.f;
+            value.maxValue = 100.f;
+        }
         auto& widget = go.AddComponent<Widget>();
         return {&widget, &value};
+    }
+
+    // A left click as the event system delivers it: to every click handler
+    // of the object, the toggle's own included.
+    static void Click(Engine::Component* widget) {
+        Engine::PointerEventData e;
+        Engine::ExecuteEvents::Execute<Engine::IPointerClickHandler>(
+            &widget->gameObject(), [&](Engine::IPointerClickHandler& h) { h.OnPointerClick(e); });
     }
 
     // The game manager on the shipped level chain, at level `number`.
@@ -42,16 +59,16 @@ protected:
 
 TEST_F(AudioWidgetsTest, ToggleIsTickedWhileItsTypeIsSwitchedOff) {
     SoundManager& m = MakeSoundObjects();
-    auto [toggle, value] = MakeWidget<AudioToggle, ToggleValue>("FxToggle");
+    auto [toggle, value] = MakeWidget<AudioToggle, Engine::Toggle>("FxToggle");
     toggle->soundType = SoundType::FX;
     Frames(1);
     EXPECT_FALSE(value->isOn());
-    toggle->OnPointerClick();
+    Click(toggle);
     EXPECT_FALSE(m.IsFxEnabled);
     EXPECT_EQ(PlayerPrefs::GetInt("PauseFxState", 7), 0);
     Frames(1);
     EXPECT_TRUE(value->isOn());
-    toggle->OnPointerClick();
+    Click(toggle);
     EXPECT_TRUE(m.IsFxEnabled);
     Frames(1);
     EXPECT_FALSE(value->isOn());
@@ -59,29 +76,30 @@ TEST_F(AudioWidgetsTest, ToggleIsTickedWhileItsTypeIsSwitchedOff) {
 
 TEST_F(AudioWidgetsTest, EachToggleFlipsOnlyItsOwnSwitch) {
     SoundManager& m = MakeSoundObjects();
-    auto [songs, songValue] = MakeWidget<AudioToggle, ToggleValue>("SongToggle");
+    auto [songs, songValue] = MakeWidget<AudioToggle, Engine::Toggle>("SongToggle");
     songs->soundType = SoundType::SONG;
-    auto [ui, uiValue] = MakeWidget<AudioToggle, ToggleValue>("UiToggle");
+    auto [ui, uiValue] = MakeWidget<AudioToggle, Engine::Toggle>("UiToggle");
     ui->soundType = SoundType::UI;
-    auto [odd, oddValue] = MakeWidget<AudioToggle, ToggleValue>("OddToggle");
+    auto [odd, oddValue] = MakeWidget<AudioToggle, Engine::Toggle>("OddToggle");
     odd->soundType = static_cast<SoundType>(9);
     Frames(1);
-    songs->OnPointerClick();
+    Click(songs);
     EXPECT_FALSE(m.IsSongEnable);
     EXPECT_TRUE(m.IsUIEnabled);
-    ui->OnPointerClick();
+    Click(ui);
     EXPECT_FALSE(m.IsUIEnabled);
-    odd->OnPointerClick();  // nothing
+    Click(odd);  // nothing
     EXPECT_TRUE(m.IsFxEnabled);
     Frames(1);
     EXPECT_TRUE(songValue->isOn());
     EXPECT_TRUE(uiValue->isOn());
+    EXPECT_FALSE(oddValue->isOn());  // its own flip is put back
 }
 
 TEST_F(AudioWidgetsTest, SliderShowsTheStoredVolumeWithoutWritingIt) {
     PlayerPrefs::SetInt("UiVolume", -25);
     MakeSoundObjects();
-    auto [slider, value] = MakeWidget<SoundSlider, SliderValue>("UiSlider");
+    auto [slider, value] = MakeWidget<SoundSlider, Engine::Slider>("UiSlider");
     slider->type = SoundType::UI;
     int changes = 0;
     value->onValueChanged.AddListener([&](float) { ++changes; });
@@ -93,7 +111,7 @@ TEST_F(AudioWidgetsTest, SliderShowsTheStoredVolumeWithoutWritingIt) {
 
 TEST_F(AudioWidgetsTest, SliderValueIsTruncatedToWholePercent) {
     SoundManager& m = MakeSoundObjects();
-    auto [slider, value] = MakeWidget<SoundSlider, SliderValue>("MusicSlider");
+    auto [slider, value] = MakeWidget<SoundSlider, Engine::Slider>("MusicSlider");
     slider->type = SoundType::SONG;
     Frames(1);
     value->SetValue(37.8f);
