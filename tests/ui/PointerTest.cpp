@@ -153,6 +153,46 @@ TEST_F(UiTest, DraggingAScrollViewTakesThePressFromTheButtonInIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, AFlungScrollViewCoastsToAStopWithinItsEnds) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& view = MakeRect("View", canvas, {0, 0}, {400, 200});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& content = MakeRect("Content", view, {0, 0}, {1200, 0}, {0, 0}, {0, 1});
+    content.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    scroll.content = content.GetComponent<RectTransform>();
+    scroll.vertical = false;
+    auto* rt = content.GetComponent<RectTransform>();
+
+    Mouse({500, 300}, true);
+    for (float x = 480; x >= 380; x -= 20) Mouse({x, 300}, true);
+    Mouse({380, 300}, false);
+    float released = rt->anchoredPosition.x;
+    EXPECT_LT(scroll.velocity().x, 0.f);
+    Frame();
+    float next = rt->anchoredPosition.x;
+    EXPECT_LT(next, released);  // still moving left after the release
+    float lastStep = released - next;
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_EQ(scroll.velocity(), Vector2(0.f));
+    EXPECT_GE(rt->anchoredPosition.x, -800.f - 1e-3f);  // never past the far end
+    float settled = rt->anchoredPosition.x;
+    Frame();
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.x, settled);
+    EXPECT_GT(lastStep, 0.f);
+
+    // Without inertia the content stops where the finger lifts.
+    scroll.inertia = false;
+    scroll.SetHorizontalNormalizedPosition(0.f);
+    Mouse({500, 300}, true);
+    for (float x = 480; x >= 380; x -= 20) Mouse({x, 300}, true);
+    Mouse({380, 300}, false);
+    float stop = rt->anchoredPosition.x;
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.x, stop);
+}
+
 TEST_F(UiTest, ScrollPositionsAreNormalisedOverTheHiddenPart) {
     auto& canvas = MakeCanvas("Canvas");
     auto& view = MakeRect("View", canvas, {0, 0}, {400, 200});
