@@ -56,12 +56,12 @@ void InputActionMap::ResolveBindings() {
         resolved.bindingIndex = static_cast<int>(i);
         resolved.source.processors = ParseProcessors(b.processors);
         if (b.isComposite) {
-            NamedParameters spec = ParseNamed(b.path);
+            NamedParameters type = ParseNamed(b.path);
             resolved.composite = true;
-            resolved.compositeType = Lower(spec.name);
-            resolved.mode = static_cast<int>(spec.Float("mode", 0.f));
+            resolved.compositeType = Lower(type.name);
+            resolved.mode = static_cast<int>(type.Float("mode", 0.f));
             if (resolved.compositeType != "2dvector" && resolved.compositeType != "dpad")
-                Log::Warning("Input composite \"" + spec.name + "\" of map \"" + name_ + "\" is not known; it reads zero");
+                Log::Warning("Input composite \"" + type.name + "\" of map \"" + name_ + "\" is not known; it reads zero");
         } else {
             resolved.source.control = ResolveControlPath(b.path);
             resolved.source.bindingIndex = static_cast<int>(i);

@@ -73,33 +73,33 @@ std::vector<NamedParameters> ParseNamedList(std::string_view text) {
 
 bool Processor::known() const {
     static const char* const names[] = {"invert", "invertVector2", "scale", "scaleVector2", "normalizeVector2", "clamp"};
-    return std::any_of(std::begin(names), std::end(names), [this](const char* n) { return spec_.name == n; });
+    return std::any_of(std::begin(names), std::end(names), [this](const char* n) { return named_.name == n; });
 }
 
 ControlValue Processor::Apply(ControlValue v) const {
-    const std::string& n = spec_.name;
+    const std::string& n = named_.name;
     if (n == "invert") {
         v.value = -v.value;
     } else if (n == "invertVector2") {
-        if (spec_.Bool("invertX", true)) v.value.x = -v.value.x;
-        if (spec_.Bool("invertY", true)) v.value.y = -v.value.y;
+        if (named_.Bool("invertX", true)) v.value.x = -v.value.x;
+        if (named_.Bool("invertY", true)) v.value.y = -v.value.y;
     } else if (n == "scale") {
-        v.value *= spec_.Float("factor", 1.f);
+        v.value *= named_.Float("factor", 1.f);
     } else if (n == "scaleVector2") {
-        v.value.x *= spec_.Float("x", 1.f);
-        v.value.y *= spec_.Float("y", 1.f);
+        v.value.x *= named_.Float("x", 1.f);
+        v.value.y *= named_.Float("y", 1.f);
     } else if (n == "normalizeVector2") {
         float len = glm::length(v.value);
         if (len > 0.f) v.value /= len;
     } else if (n == "clamp") {
-        v.value.x = std::clamp(v.value.x, spec_.Float("min", 0.f), spec_.Float("max", 1.f));
+        v.value.x = std::clamp(v.value.x, named_.Float("min", 0.f), named_.Float("max", 1.f));
     }
     return v;
 }
 
 std::vector<Processor> ParseProcessors(std::string_view text) {
     std::vector<Processor> out;
-    for (auto& spec : ParseNamedList(text)) out.emplace_back(spec);
+    for (auto& named : ParseNamedList(text)) out.emplace_back(named);
     return out;
 }
 

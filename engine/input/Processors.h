@@ -26,13 +26,13 @@ std::vector<NamedParameters> ParseNamedList(std::string_view text);
 class Processor {
 public:
     // Unknown names are kept (and do nothing).
-    explicit Processor(NamedParameters spec) : spec_(std::move(spec)) {}
-    const std::string& name() const { return spec_.name; }
+    explicit Processor(NamedParameters named) : named_(std::move(named)) {}
+    const std::string& name() const { return named_.name; }
     bool known() const;
     ControlValue Apply(ControlValue v) const;
 
 private:
-    NamedParameters spec_;
+    NamedParameters named_;
 };
 
 std::vector<Processor> ParseProcessors(std::string_view text);
