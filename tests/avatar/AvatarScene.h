@@ -72,7 +72,11 @@ inline Engine::Vector2 Dir(char c) {
 
 class Scene {
 public:
-    explicit Scene(const std::vector<std::string>& rows) {
+    explicit Scene(const std::vector<std::string>& rows) : Scene(1, ColourMap(rows)) {}
+    // A shipped level as it ships.
+    explicit Scene(int level) : Scene(level, std::string()) {}
+
+    Scene(int level, const std::string& map) {
         Engine::Log::SetEchoToStderr(false);
         Engine::PlayerPrefs::ResetInMemory();
         Engine::Devices::Reset();
@@ -81,9 +85,9 @@ public:
         touchscreen = &Engine::Devices::AddTouchscreen();
         Content::RegisterAll();
         Engine::Resources::ClearOverrides();
-        Engine::Resources::OverrideText("1", ColourMap(rows));
+        if (!map.empty()) Engine::Resources::OverrideText(std::to_string(level), map);
         Content::CreatePersistentObjects(world);
-        GameManager::Get->LoadLevelSettings(1);
+        GameManager::Get->LoadLevelSettings(level);
         world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
         Frames(2);
     }
