@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "UiFixture.h"
 
@@ -15,6 +16,9 @@ struct LayoutCase {
     Vector2 anchorMin, anchorMax, pivot, pos, size;
     UiRectF expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutTable : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 

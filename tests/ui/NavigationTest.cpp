@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,9 @@ struct AutoCase {
     bool nearModeNone;
     const char* expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << c.name; }
 
 class AutomaticNavigation : public UiTest, public ::testing::WithParamInterface<AutoCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/RichText.h"
 
 using namespace Engine;
@@ -11,6 +13,9 @@ struct RichCase {
     const char* text;
     std::vector<TextRun> expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
 
 const Color kBase{0.2f, 0.3f, 0.4f, 0.5f};
 const Color kRedFaded{1.f, 0.f, 0.f, 0.5f};

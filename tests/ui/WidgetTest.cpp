@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "UiFixture.h"
@@ -90,6 +91,9 @@ struct KeyCase {
     std::vector<MoveDirection> keys;
     std::vector<float> expected;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class SliderKeys : public SliderTest, public ::testing::WithParamInterface<KeyCase> {};
 
