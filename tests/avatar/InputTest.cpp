@@ -191,3 +191,25 @@ TEST(PlayerInputScene, PlaceholderTouchInputIsNotImplemented) {
     EXPECT_THROW(input.CancelButton(), std::logic_error);
     EXPECT_THROW(input.BackButton(), std::logic_error);
 }
+
+TEST(PlayerInputScene, TouchEndingInAFrameWithoutAPhysicsStepStillEndsTheSwipe) {
+    Scene s(kRoom);
+    Drag(s, {300, 300}, {100, 0});
+    s.FramesUntil([&] { return s.History() == 1; });
+    // The finger lifts in a frame too short for a physics step: the end is
+    // seen only in that frame's touches.
+    s.touchscreen->EndTouch(0);
+    const uint64_t steps = s.world.time().fixedStepCount;
+    s.world.RunFrame(0.001f);
+    ASSERT_EQ(s.world.time().fixedStepCount, steps);
+    s.FramesUntil([&] { return !s.Movement().IsStepRunning(); });
+    s.Frames(10);
+    const int before = s.History();
+    // A tap that does not move must not replay the old swipe.
+    s.touchscreen->BeginTouch(1, {300, 300});
+    s.Frames(5);
+    s.touchscreen->EndTouch(1);
+    s.Frames(60);
+    EXPECT_EQ(s.History(), before);
+    EXPECT_FALSE(s.Movement().IsWalking());
+}
