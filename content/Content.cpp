@@ -9,6 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/fx/MaterialAsignable.h"
 #include "game/level/MapGenerator.h"
 
 namespace Content {
@@ -28,6 +29,8 @@ void DefineExecutionOrder() {
     Engine::ExecutionOrder::Set<MapGenerator>(-100);
     // Mixer levels are restored before any sound of the scene starts.
     Engine::ExecutionOrder::Set<Ashgrove::Core::SoundManager>(-150);
+    // Tiles and props take their theme's materials before anything colours them.
+    Engine::ExecutionOrder::Set<MaterialAsignable>(-50);
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include "content/avatar/Hud.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/themes/Decorations.h"
+#include "content/themes/Themes.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -14,6 +16,13 @@
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/fx/CaptureScreenShots.h"
+#include "game/fx/GUI_Demo.h"
+#include "game/fx/NoiseLightIntensity.h"
+#include "game/fx/PostprocesingConfig.h"
+#include "game/fx/ShaderLightByDistance.h"
+#include "game/fx/ThemeLighting.h"
+#include "game/fx/TrackingCamera.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/MapGenerator.h"
 
@@ -43,6 +52,8 @@ void CreatePersistentObjects(Engine::World& world) {
     LevelAssets& assets = LevelAssets::Shipped();
     manager.firstLevel = assets.FirstLevel();
     manager._levelSettings = assets.Levels();
+    // Every scene load dresses the scene in one of the shipped themes.
+    manager.randomMaterial = &ShippedThemes();
     CreateSoundObjects(world);
 }
 
@@ -75,11 +86,15 @@ void BuildGameplayScene(Engine::World& world) {
     auto& generator = generatorObject.AddComponent<MapGenerator>();
     generator.Ground = &board;
     Engine::Ref<MapGenerator> generatorRef(&generator);
-    generator.OnSceneCreated.AddListener([&world, generatorRef] {
+    Engine::Ref<GameObject> environmentRef(&environment);
+    generator.OnSceneCreated.AddListener([&world, generatorRef, environmentRef] {
         if (generatorRef) FrameBoard(world, *generatorRef);
+        if (generatorRef && environmentRef)
+            AddBoardDecorations(world, *environmentRef, generatorRef->columns(), generatorRef->rows());
     });
 
-    GameObject& camera = world.CreateGameObject("Main Camera");
+    // Beside the avatar under "Environment", where the tracking camera looks for it.
+    GameObject& camera = world.CreateGameObject("Main Camera", &environment.transform());
     auto& cam = camera.AddComponent<Engine::Camera>();
     cam.isMain = true;
     cam.fieldOfView = 50.f;
@@ -88,6 +103,21 @@ void BuildGameplayScene(Engine::World& world) {
     camera.AddComponent<Engine::CameraBrain>();
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
+    auto& tracking = camera.AddComponent<TrackingCamera>();
+    tracking.offset = Vector3(0.f, 6.2f, -4.6f);
+    tracking._focusOffset = Vector3(0.f, 0.f, 0.9f);
+    // The avatar's position reaches every shader: the tiles glow around it.
+    camera.AddComponent<ShaderLightByDistance>();
+    camera.AddComponent<CaptureScreenShots>();
+    // The avatar's candle flickers.
+    if (avatar)
+        if (Engine::Transform* flame = avatar->transform().Find("Point Light"))
+            flame->gameObject().AddComponent<NoiseLightIntensity>().multiplier = 0.35f;
+
+    GameObject& post = world.CreateGameObject("PostProcessing");
+    post.AddComponent<PostProcessVolume>();
+    post.AddComponent<Ashgrove::Utilities::PostprocesingConfig>();
+    world.CreateGameObject("GUI_Demo").AddComponent<GUI_Demo>();
 
     GameObject& light = world.CreateGameObject("Directional Light");
     auto& l = light.AddComponent<Engine::Light>();
@@ -95,6 +125,8 @@ void BuildGameplayScene(Engine::World& world) {
     l.color = Engine::Color(1.f, 0.9f, 0.75f, 1.f);
     l.intensity = 1.1f;
     light.transform().SetRotation(Engine::EulerDegrees(50.f, -30.f, 0.f));
+    // The theme sets the sun and the ambient light.
+    light.AddComponent<ThemeLighting>();
 }
 
 void RegisterScenes() { Engine::Registry::RegisterScene("Gameplay", BuildGameplayScene); }

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "game/avatar/PieceReconstruct.h"
 #include "game/elements/Teleporter.h"
+#include "game/fx/MaterialAsignable.h"
 
 namespace Content {
 using Engine::Color;
@@ -36,6 +37,8 @@ GameObject& Part(GameObject& parent, const char* name, const char* mesh, const s
     auto& r = go.AddComponent<Engine::MeshRenderer>();
     r.mesh = Engine::Meshes::Find(mesh);
     r.SetSharedMaterial(look);
+    // The current theme's material of the same name replaces this look.
+    go.AddComponent<MaterialAsignable>().materialName = look->name;
     return go;
 }
 

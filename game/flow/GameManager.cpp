@@ -9,6 +9,8 @@
 #include "game/elements/AvatarPosition.h"
 #include "game/level/MapGenerator.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/render/RenderSettings.h"
+#include "game/fx/RandomMaterialConfig.h"
 
 Engine::Ref<GameManager> GameManager::Get;
 
@@ -20,8 +22,19 @@ void GameManager::Awake() {
     Get = this;
     InvertYAxis = Engine::PlayerPrefs::GetString("yAxis", "false") == "true";
     world().DontDestroyOnLoad(gameObject());
+    // The theme is drawn before the new scene's objects take their materials.
+    Engine::Ref<GameManager> self(this);
+    world().sceneLoaded.AddListener(this, [self](const std::string&) {
+        if (self) self->SetRandomSkyMat();
+    });
     ObjectsUnactive.clear();
     if (!currentLevel && firstLevel) LoadLevelSettings(firstLevel->Number());
+}
+
+void GameManager::SetRandomSkyMat() {
+    if (!randomMaterial) return;
+    materialsSettings = randomMaterial->GetRandomMaterialSettings();
+    if (materialsSettings) Engine::RenderSettings::skybox = materialsSettings->SkyboxMaterial;
 }
 
 void GameManager::LoadLevelSettings(int actualLevel) {

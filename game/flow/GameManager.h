@@ -1,6 +1,7 @@
 #pragma once
 // The component that lives for the whole run: the chain of level records and
 // the level to play, the scene names, and the play flag.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "game/level/LevelData.h"
 
 class PlayerMovement;
+class MaterialsSettings;
+class RandomMaterialConfig;
 
 class GameManager : public Engine::Component {
 public:
@@ -23,6 +26,11 @@ public:
     // Editor-set: the first record of the level chain.
     const LevelSettings* firstLevel = nullptr;
     const LevelSettings* currentLevel = nullptr;
+    // The theme drawn at the last scene load; material assigners read it.
+    std::shared_ptr<const MaterialsSettings> materialsSettings;
+    // Editor-set: the themes to draw from; when unset, no theme is drawn and
+    // the sky is left alone.
+    const RandomMaterialConfig* randomMaterial = nullptr;
     bool InvertYAxis = false;
     // Editor-set: the highest level this build lets the player enter; -1 for no limit.
     int levelsAvailables = -1;
@@ -53,6 +61,9 @@ public:
     Engine::Event<int> OnOpenWin;
     void OpenGameOver();
     void OpenWin(int stars);
+
+    // Draws a theme and makes its sky the scene's; runs on every scene load.
+    void SetRandomSkyMat();
 
     void Awake() override;
 };

@@ -1,0 +1,19 @@
+#include "game/fx/FloatingObjects.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+void FloatingObjects::Update() {
+    Engine::Transform& t = transform();
+    const float clock = static_cast<float>(Engine::Time::time());
+    Engine::Vector3 p = t.position();
+    p.y += 0.001f * factor * std::sin(clock * speed);
+    t.SetPosition(p);
+    if (rotate) {
+        // Adding to the Euler angle y turns the object about the world's up axis.
+        const Engine::Quaternion turn = glm::angleAxis(glm::radians(rotateSpeed), Engine::Vector3(0.f, 1.f, 0.f));
+        t.SetRotation(glm::normalize(turn * t.rotation()));
+    }
+}

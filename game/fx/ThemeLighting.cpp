@@ -1,0 +1,20 @@
+#include "game/fx/ThemeLighting.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "game/flow/GameManager.h"
+#include "game/fx/MaterialsSettings.h"
+
+void ThemeLighting::Start() {
+    const MaterialsSettings* theme = GameManager::Get ? GameManager::Get->materialsSettings.get() : nullptr;
+    const Engine::Material* sky = theme ? theme->SkyboxMaterial.get() : nullptr;
+    if (!sky) return;
+    if (sky->HasColor("_AmbientSkyColor")) Engine::RenderSettings::ambientSkyColor = sky->GetColor("_AmbientSkyColor");
+    if (sky->HasColor("_AmbientGroundColor"))
+        Engine::RenderSettings::ambientGroundColor = sky->GetColor("_AmbientGroundColor");
+    if (auto* light = gameObject().GetComponent<Engine::Light>()) {
+        if (sky->HasColor("_SunColor")) light->color = sky->GetColor("_SunColor");
+        if (sky->HasFloat("_SunIntensity")) light->intensity = sky->GetFloat("_SunIntensity");
+    }
+}

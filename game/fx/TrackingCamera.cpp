@@ -1,0 +1,36 @@
+#include "game/fx/TrackingCamera.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/avatar/AvatarGeneralManager.h"
+
+using Ashgrove::Avatar::AvatarGeneralManager;
+
+void TrackingCamera::Start() {
+    // The avatar shares the camera's parent or lies below it; a camera at the
+    // top of the scene looks through the scene's top objects instead.
+    if (Engine::Transform* parent = transform().parent()) {
+        if (auto* avatar = parent->gameObject().GetComponentInChildren<AvatarGeneralManager>())
+            target = &avatar->gameObject();
+        return;
+    }
+    for (Engine::GameObject* root : world().RootObjects()) {
+        if (root->survivesLoads()) continue;
+        if (auto* avatar = root->GetComponentInChildren<AvatarGeneralManager>()) {
+            target = &avatar->gameObject();
+            return;
+        }
+    }
+}
+
+void TrackingCamera::Update() { Follow(); }
+
+void TrackingCamera::Follow() {
+    if (!target) return;
+    const Engine::Vector3 to = target->transform().position();
+    const Engine::Vector3 from = transform().position();
+    // Per frame on purpose: the follow is quicker at higher frame rates.
+    const float t = Engine::Clamp01(smoothSpeed);
+    transform().SetPosition(from + (to + offset - from) * t);
+    transform().LookAt(to + _focusOffset);
+}
