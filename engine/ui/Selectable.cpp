@@ -63,7 +63,8 @@ void Selectable::EvaluateAndTransition(bool instant) {
     if (transition != Transition::ColorTint) return;
     Graphic* g = ResolveTarget();
     if (!g) return;
-    Color want = StateColor(currentSelectionState());
+    shownState_ = currentSelectionState();
+    Color want = StateColor(shownState_);
     if (instant || colors.fadeDuration <= 0.f || !isActiveAndEnabled()) {
         g->SetTint(want);
         fadeLength_ = 0.f;
@@ -78,6 +79,8 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::Update() {
+    // A canvas group above may have locked or freed the widget.
+    if (currentSelectionState() != shownState_) EvaluateAndTransition(false);
     if (fadeLength_ <= 0.f) return;
     Graphic* g = ResolveTarget();
     if (!g) return;

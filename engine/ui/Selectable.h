@@ -94,6 +94,7 @@ private:
     Color fadeTo_{1.f};
     float fadeElapsed_ = 0.f;
     float fadeLength_ = 0.f;
+    SelectionState shownState_ = SelectionState::Normal;
 };
 
 }  // namespace Engine

@@ -34,13 +34,15 @@ bool HighlightTarget(const EventSystem* es, const GameObject*& out, int& canvasI
     return false;
 }
 
-void AddHighlight(std::vector<UiDrawItem>& out, const GameObject& go, int canvasIndex) {
+void AddHighlight(std::vector<UiDrawItem>& out, const GameObject& go, int canvasIndex, std::optional<UiRectF> clip) {
     auto* rt = go.GetComponent<RectTransform>();
     UiDrawItem h;
     h.kind = UiDrawItem::Kind::Highlight;
     h.rect = rt->ScreenRect().Expanded(kHighlightGap);
     h.canvasIndex = canvasIndex;
     h.source = &go;
+    // A widget scrolled out of its view takes its outline with it.
+    h.clip = clip;
     h.color = kHighlightColor;
     h.color.a *= GroupAlpha(go);
     h.outlineWidth = kHighlightWidth;
@@ -65,9 +67,11 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
     HighlightTarget(EventSystem::current(), selected, selectedCanvas, canvases);
 
     auto graphics = CollectCanvasGraphics(world);
+    std::optional<UiRectF> selectedClip;
     for (size_t i = 0; i < graphics.size(); ++i) {
         const CanvasGraphic& cg = graphics[i];
         Graphic* g = cg.graphic;
+        if (selected && &g->gameObject() == selected) selectedClip = cg.clip;
         if (cg.hasRect) {
             UiRectF rect = cg.screenRect;
             float scale = cg.pixelScale;
@@ -121,11 +125,11 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
         // The highlight goes on top of the last thing its canvas draws.
         bool canvasEnds = i + 1 == graphics.size() || graphics[i + 1].canvasIndex != cg.canvasIndex;
         if (selected && canvasEnds && cg.canvasIndex == selectedCanvas) {
-            AddHighlight(out, *selected, selectedCanvas);
+            AddHighlight(out, *selected, selectedCanvas, selectedClip);
             selected = nullptr;
         }
     }
-    if (selected) AddHighlight(out, *selected, selectedCanvas);
+    if (selected) AddHighlight(out, *selected, selectedCanvas, selectedClip);
     return out;
 }
 

@@ -25,6 +25,18 @@ constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2026, 1}, {0x2190, 4}, 
 // Large text is drawn from a smaller bake scaled up; beyond this an atlas
 // would cost more memory than the sharpness is worth.
 constexpr int kMaxBakeSize = 160;
+// Above this size a bake serves a band of sizes (drawn slightly scaled
+// down), so text whose size is animated does not bake a new atlas per pixel.
+constexpr int kExactUpTo = 48;
+constexpr int kBand = 8;
+// Atlases kept at most; the one used longest ago goes first.
+constexpr size_t kMaxAtlases = 32;
+
+int BakeSize(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 4, kMaxBakeSize);
+    if (pixelSize <= kExactUpTo) return pixelSize;
+    return std::min(kMaxBakeSize, (pixelSize + kBand - 1) / kBand * kBand);
+}
 
 std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -40,6 +52,7 @@ struct UiFont::Atlas {
     GLuint texture = 0;
     std::map<int, stbtt_packedchar> glyphs;
     float scale = 0;  // font units to pixels at this bake
+    uint64_t lastUse = 0;
     ~Atlas() {
         if (texture) glDeleteTextures(1, &texture);
     }
@@ -79,9 +92,19 @@ bool UiFont::Load(std::string& error) {
 }
 
 UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 4, kMaxBakeSize);
+    pixelSize = BakeSize(pixelSize);
     auto key = std::make_pair(face, pixelSize);
-    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second.get();
+    ++useClock_;
+    if (auto it = atlases_.find(key); it != atlases_.end()) {
+        it->second->lastUse = useClock_;
+        return it->second.get();
+    }
+    if (atlases_.size() >= kMaxAtlases) {
+        auto oldest = atlases_.begin();
+        for (auto it = atlases_.begin(); it != atlases_.end(); ++it)
+            if (it->second->lastUse < oldest->second->lastUse) oldest = it;
+        atlases_.erase(oldest);
+    }
 
     auto atlas = std::make_unique<Atlas>();
     atlas->size = pixelSize;
@@ -131,6 +154,7 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas->lastUse = useClock_;
     Atlas* raw = atlas.get();
     atlases_[key] = std::move(atlas);
     return raw;

@@ -5,6 +5,7 @@
 // quads: word wrap, line spacing and the nine alignments.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ private:
 
     Face faces_[2];  // regular, bold
     std::map<std::pair<int, int>, std::unique_ptr<Atlas>> atlases_;
+    uint64_t useClock_ = 0;
 };
 
 }  // namespace Platform

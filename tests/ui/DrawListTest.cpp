@@ -133,11 +133,34 @@ TEST_F(UiTest, MaskedItemsCarryTheirClip) {
     auto& view = MakeRect("View", canvas, {0, 0}, {100, 100});
     view.AddComponent<RectMask2D>();
     MakeImage("Item", view, {0, 0}, {300, 50});
+    auto& button = MakeButton("Level", view, {200, 0});
     auto items = BuildUiDrawList(world);
-    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items.size(), 2u);
     ASSERT_TRUE(items[0].clip.has_value());
     ExpectRect(*items[0].clip, 350, 250, 450, 350);
     ExpectRect(items[0].rect, 250, 275, 550, 325);
+    // The outline of a selected widget in the view is clipped with it.
+    events->SetSelectedGameObject(&button.gameObject());
+    items = BuildUiDrawList(world);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2].kind, UiDrawItem::Kind::Highlight);
+    ASSERT_TRUE(items[2].clip.has_value());
+    ExpectRect(*items[2].clip, 350, 250, 450, 350);
+}
+
+TEST_F(UiTest, LockingAGroupShowsItsWidgetsDisabledNextFrame) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& panel = MakeRect("Panel", canvas, {0, 0}, {300, 300});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    auto& button = MakeButton("B", panel, {0, 0});
+    Frame();
+    EXPECT_EQ(button.GetComponent<Image>()->tint(), button.colors.normalColor);
+    group.interactable = false;
+    Frame();
+    EXPECT_EQ(button.GetComponent<Image>()->tint(), button.colors.disabledColor);
+    group.interactable = true;
+    Frame();
+    EXPECT_EQ(button.GetComponent<Image>()->tint(), button.colors.normalColor);
 }
 
 }  // namespace
