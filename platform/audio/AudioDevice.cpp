@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/SoftwareMixer.h"
@@ -45,6 +46,11 @@ bool AudioDevice::Open() {
         return false;
     }
     Engine::SoftwareMixer::Default().SetDeviceAttached(true);
+    // A program that ends without Close must not leave SDL's thread pulling
+    // from a mixer that is being torn down: the mixer was made before this
+    // is registered, so this runs before it goes.
+    static const bool closesAtExit = (std::atexit(Close), true);
+    (void)closesAtExit;
     SDL_PauseAudioDevice(g_device, 0);
     return true;
 }
