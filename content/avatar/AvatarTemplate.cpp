@@ -25,7 +25,9 @@ using Engine::Vector3;
 namespace {
 
 const Color kWax(0.98f, 0.92f, 0.80f, 1.f);
-const Color kWaxGlow(0.05f, 0.035f, 0.015f, 1.f);
+// A faint resting glow: a melt flares it a thousandfold, which must stay a
+// warm flash rather than a white-out.
+const Color kWaxGlow(0.004f, 0.0028f, 0.0012f, 1.f);
 
 GameObject& Child(GameObject& parent, const char* name, Vector3 position) {
     GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
