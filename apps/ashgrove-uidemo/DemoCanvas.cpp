@@ -263,6 +263,12 @@ DemoScreen BuildDemoCanvas(World& world) {
         previous = &b;
     }
 
+    // A wrapped, centred paragraph.
+    auto& tip = Rect(world, "Tip", canvasGo, {0.5f, 0.5f}, {250, -296}, {520, 60});
+    Label(world, tip,
+          "Every step melts a part of the wax child. Walk <b>straight back</b> to undo it and get the part back.",
+          18.f, TextAnchor::UpperCenter, false, kMuted);
+
     es.firstSelectedGameObject = &play.gameObject();
     return screen;
 }

@@ -12,6 +12,10 @@ void Button::OnPointerClick(PointerEventData& e) {
     Press();
 }
 
-void Button::OnSubmit() { Press(); }
+void Button::OnSubmit() {
+    if (!IsActive() || !IsInteractable()) return;
+    FlashPressed();
+    Press();
+}
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -76,6 +77,18 @@ void Selectable::EvaluateAndTransition(bool instant) {
     fadeTo_ = want;
     fadeElapsed_ = 0.f;
     fadeLength_ = colors.fadeDuration;
+}
+
+void Selectable::FlashPressed() {
+    if (transition != Transition::ColorTint || !isActiveAndEnabled()) return;
+    Graphic* g = ResolveTarget();
+    if (!g) return;
+    fadeFrom_ = StateColor(SelectionState::Pressed);
+    g->SetTint(fadeFrom_);
+    shownState_ = currentSelectionState();
+    fadeTo_ = StateColor(shownState_);
+    fadeElapsed_ = 0.f;
+    fadeLength_ = std::max(colors.fadeDuration, 0.15f);
 }
 
 void Selectable::Update() {

@@ -84,6 +84,9 @@ protected:
     void EvaluateAndTransition(bool instant);
     Color StateColor(SelectionState s) const;
     Graphic* ResolveTarget();
+    // Shows the pressed tint at once and fades back, for presses that come
+    // from a key or gamepad and have no pointer held down to show them.
+    void FlashPressed();
 
 private:
     bool interactable_ = true;

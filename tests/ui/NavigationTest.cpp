@@ -156,6 +156,12 @@ TEST_F(UiTest, SubmitPressesTheSelectedButtonOnly) {
     EXPECT_EQ(ca, 0);
     EXPECT_EQ(cb, 1);
     EXPECT_EQ(b.currentSelectionState(), Selectable::SelectionState::Selected);
+    // A submit has no pointer to hold it down: it flashes the pressed tint
+    // and fades back to the selected one.
+    auto* img = b.GetComponent<Image>();
+    EXPECT_EQ(img->tint(), b.colors.pressedColor);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(img->tint(), b.colors.selectedColor);
 }
 
 TEST_F(UiTest, FirstSelectedObjectIsSelectedOnStart) {
