@@ -103,9 +103,11 @@ void EventSystem::ProcessPointers() {
         mouse_.data.scrollDelta = input.mouseScroll;
         Pointer(mouse_, input.mousePosition, down && !mouseWasDown_, !down && mouseWasDown_, true);
         mouseWasDown_ = down;
-    } else if (mouseWasDown_) {
-        Release(mouse_, nullptr);
+    } else {
+        // The mouse left the window (or went away): let go and stop hovering.
+        if (mouseWasDown_) Release(mouse_, nullptr);
         mouseWasDown_ = false;
+        UpdateHover(mouse_, nullptr);
     }
 
     std::vector<int> seen;

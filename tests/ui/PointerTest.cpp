@@ -91,6 +91,12 @@ TEST_F(UiTest, HoverHighlightsAndLeavingRestores) {
     Mouse({10, 10}, false);
     EXPECT_EQ(button.currentSelectionState(), Selectable::SelectionState::Normal);
     EXPECT_EQ(button.GetComponent<Image>()->tint(), button.colors.normalColor);
+    // Leaving the window ends the hover too.
+    Mouse({400, 300}, false);
+    events->input.mousePresent = false;
+    Frame();
+    EXPECT_EQ(button.currentSelectionState(), Selectable::SelectionState::Normal);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
 }
 
 TEST_F(UiTest, TouchTapClicksAndAVanishedTouchStillReleases) {
