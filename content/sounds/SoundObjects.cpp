@@ -33,6 +33,9 @@ const std::shared_ptr<Engine::AudioMixer>& GameMixer() {
 void CreateSoundObjects(Engine::World& world) {
     RegisterSounds();
     const auto& mixer = GameMixer();
+    // The fields are set before anything wakes, also when a program makes
+    // these objects outside a scene build.
+    Engine::World::BuildBatch batch(world);
 
     Engine::GameObject& managerObject = world.CreateGameObject("SoundManager");
     Engine::GameObject& fxObject = world.CreateGameObject("FxPlayer", &managerObject.transform());
@@ -51,6 +54,7 @@ void CreateSoundObjects(Engine::World& world) {
 }
 
 Engine::GameObject& CreateLevelMusic(Engine::World& world) {
+    Engine::World::BuildBatch batch(world);
     Engine::GameObject& music = world.CreateGameObject("LevelMusic");
     auto& source = music.AddComponent<Engine::AudioSource>();
     source.SetLoop(true);

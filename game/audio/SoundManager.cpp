@@ -132,6 +132,8 @@ void SoundManager::RestoreStoredVolumes() {
 }
 
 void SoundManager::SetMixer(const char* parameter, float dB) {
+    // Groups handed over after creation still find their mixer.
+    if (!audioMixer && songGroup) audioMixer = songGroup->audioMixer();
     if (audioMixer) audioMixer->SetFloat(parameter, dB);
 }
 

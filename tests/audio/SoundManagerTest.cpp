@@ -201,3 +201,17 @@ TEST_F(SoundManagerTest, EffectsPlayerFollowsTheMainCameraOfTheSceneLoadedLast) 
     EXPECT_FLOAT_EQ(p.x, -4.f);
     EXPECT_FLOAT_EQ(p.y, 5.f);
 }
+
+// The game window and the headless runs make the persistent objects before
+// any scene is built, outside a build batch.
+TEST_F(SoundManagerTest, ObjectsMadeOutsideASceneBuildAreWiredBeforeTheyWake) {
+    Content::CreateSoundObjects(*world);
+    SoundManager* m = SoundManager::Get();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->mixer(), Content::GameMixer());
+    ASSERT_TRUE(m->FxPlayer());
+    m->Pause(true, true, true);
+    EXPECT_EQ(Param("FxVolume"), -80.f);
+    Frames(1);
+    EXPECT_EQ(m->FxPlayer()->audioSource()->outputAudioMixerGroup()->name(), "FX");
+}
