@@ -65,7 +65,7 @@ bool PlayerMovement::Move(MovementDirection dir, std::function<void()> onMovemen
     if (Ashgrove::Core::LevelManager::Get && Ashgrove::Core::LevelManager::Get->AlreadyWin()) return false;
     _lastMovementDirection = dir;
     if (!playerRigidbody) playerRigidbody = GetComponent<Engine::Rigidbody>();
-    Vector3 from = playerRigidbody ? playerRigidbody->position() : transform().position();
+    Vector3 from = StandingPosition();
     Vector3 target = GetFuturePosBasedOnDirection(from, dir);
     if (IsValidMovement(target)) {
         StartRoutine(MovePlayer(target, std::move(onMovementComplete)));
@@ -74,6 +74,15 @@ bool PlayerMovement::Move(MovementDirection dir, std::function<void()> onMovemen
     SetIdleStatus();
     if (onMovementComplete) onMovementComplete();
     return false;
+}
+
+// A step that follows at once (a held direction) starts before the physics
+// step that applies the snap, and would start from the unsnapped point: over
+// a long walk the avatar would fall behind its tiles. It starts from the
+// tile instead.
+Vector3 PlayerMovement::StandingPosition() const {
+    if (_snapPending && world().time().fixedStepCount <= _snapStep + 1) return _snapTarget;
+    return playerRigidbody ? playerRigidbody->position() : transform().position();
 }
 
 void PlayerMovement::FaceAlong(const Vector3& direction) {
@@ -88,7 +97,8 @@ Engine::Routine PlayerMovement::MovePlayer(Vector3 newPos, std::function<void()>
     _stepRunning = true;
     if (auto* coordinator = Ashgrove::Avatar::AvatarGeneralManager::Get.get())
         coordinator->StartMovement(_currentStepTime);
-    _initialPosition = playerRigidbody->position();
+    _initialPosition = StandingPosition();
+    _snapPending = false;
     _finalPosition = newPos;
     FaceAlong(_finalPosition - _initialPosition);
     float timer = 0.f;
@@ -101,7 +111,10 @@ Engine::Routine PlayerMovement::MovePlayer(Vector3 newPos, std::function<void()>
     }
     Vector3 p = playerRigidbody->position();
     auto snap = [](float c) { return std::trunc(c + 0.5f); };
-    playerRigidbody->MovePosition(Vector3(snap(p.x), snap(p.y), snap(p.z)));
+    _snapTarget = Vector3(snap(p.x), snap(p.y), snap(p.z));
+    playerRigidbody->MovePosition(_snapTarget);
+    _snapPending = true;
+    _snapStep = world().time().fixedStepCount;
     if (!_inputPressed) SetIdleStatus();
     _stepRunning = false;
     MovementCompleted.Invoke();

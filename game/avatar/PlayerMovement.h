@@ -47,6 +47,9 @@ private:
     Engine::Routine StandstillCheck();
     void FaceAlong(const Engine::Vector3& direction);
     void SetIdleStatus();
+    // Where the body stands for a new step: the tile it snaps to when that
+    // snap is still waiting for the next physics step.
+    Engine::Vector3 StandingPosition() const;
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<AvatarAnimator> _avatarAnimator;
@@ -66,4 +69,7 @@ private:
     bool _inputPressed = false;
     bool _finalEditedExternally = false;
     bool _stepRunning = false;
+    bool _snapPending = false;
+    Engine::Vector3 _snapTarget{0.f};
+    uint64_t _snapStep = 0;
 };

@@ -139,3 +139,22 @@ TEST(PlayerMovementScene, MovingTheStepElsewhereKeepsItsFractionAndDirection) {
     s.Frames(2);
     EXPECT_EQ(s.Position(), Vector3(6, 0, 2));
 }
+
+TEST(PlayerMovementScene, FastWalkStartsEveryStepFromTheTileItLandedOn) {
+    std::string row = "#S";
+    for (int i = 0; i < 14; ++i) row += ".";
+    row += "#";
+    const std::string wall(row.size(), '#');
+    Scene s({wall, row, wall});
+    std::vector<float> landed;
+    s.Movement().MovementCompleted.AddListener([&] { landed.push_back(s.Movement().GetFinalPosition().x); });
+    s.Press('R');
+    s.Frames(60 * 9);
+    s.Release();
+    s.Frames(60);
+    // Fourteen tiles east of the start, fourteen steps, each ending on a tile.
+    EXPECT_EQ(s.Position(), Vector3(15, 0, 1));
+    EXPECT_EQ(s.History(), 14);
+    ASSERT_EQ(landed.size(), 14u);
+    for (size_t i = 0; i < landed.size(); ++i) EXPECT_FLOAT_EQ(landed[i], 2.f + static_cast<float>(i)) << i;
+}

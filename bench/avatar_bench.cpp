@@ -1,0 +1,85 @@
+// The avatar walking a long corridor of the real "Gameplay" scene (a held
+// key, steps at full speed) and the full rewind of a long history.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Devices.h"
+#include "engine/input/ExtendedTouch.h"
+#include "engine/input/Keyboard.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "game/avatar/CommandsManager.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/flow/GameManager.h"
+
+namespace {
+
+// A corridor `length` tiles long, closed by walls, start at its west end.
+std::string Corridor(int length) {
+    const std::string wall = "0.2509804-0.2509804-0.2509804";
+    std::string rows[3];
+    for (int x = 0; x < length + 2; ++x) {
+        std::string sep = x ? "," : "";
+        bool end = x == 0 || x == length + 1;
+        rows[0] += sep + wall;
+        rows[2] += sep + wall;
+        rows[1] += sep + (end ? wall : (x == 1 ? "0-1-0" : "1-1-1"));
+    }
+    return rows[0] + "\n" + rows[1] + "\n" + rows[2];
+}
+
+struct Level {
+    Engine::World world;
+    Engine::Keyboard* keyboard = nullptr;
+
+    explicit Level(int length) {
+        Engine::Log::SetEchoToStderr(false);
+        Engine::PlayerPrefs::ResetInMemory();
+        Engine::Devices::Reset();
+        Engine::ExtendedTouch::Reset();
+        keyboard = &Engine::Devices::AddKeyboard();
+        Content::RegisterAll();
+        Engine::Resources::OverrideText("1", Corridor(length));
+        Content::CreatePersistentObjects(world);
+        GameManager::Get->LoadLevelSettings(1);
+        world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
+        world.RunFrame(1.f / 60.f);
+    }
+    ~Level() {
+        Engine::Resources::ClearOverrides();
+        Engine::Devices::Reset();
+    }
+    PlayerMovement& Movement() { return *world.Find("Root/Environment/Pipkin")->GetComponent<PlayerMovement>(); }
+};
+
+void BM_WalkingFrame(benchmark::State& state) {
+    Level level(400);
+    level.keyboard->SetKey("d", true);
+    for (int i = 0; i < 120; ++i) level.world.RunFrame(1.f / 60.f);  // up to full speed
+    for (auto _ : state) level.world.RunFrame(1.f / 60.f);
+    state.counters["history"] = Ashgrove::Core::CommandsManager::GetCommandsEntered();
+}
+BENCHMARK(BM_WalkingFrame);
+
+void BM_FullRewind(benchmark::State& state) {
+    const int moves = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Level level(moves + 2);
+        level.keyboard->SetKey("d", true);
+        while (Ashgrove::Core::CommandsManager::GetCommandsEntered() < moves) level.world.RunFrame(1.f / 60.f);
+        level.keyboard->SetKey("d", false);
+        for (int i = 0; i < 90; ++i) level.world.RunFrame(1.f / 60.f);
+        state.ResumeTiming();
+        bool done = false;
+        Ashgrove::Core::CommandsManager::Instance->StartRewindCommands(level.Movement(), [&] { done = true; });
+        while (!done) level.world.RunFrame(1.f / 60.f);
+    }
+}
+BENCHMARK(BM_FullRewind)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
