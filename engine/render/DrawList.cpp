@@ -35,8 +35,8 @@ bool IsTransparent(const Material& m) {
 
 Camera* DrawListBuilder::MainCamera(World& world) {
     Camera* first = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : Camera::Enabled()) {
+        if (&c->gameObject().world() != &world) continue;
         if (c->isMain) return c;
         if (!first) first = c;
     }
@@ -82,6 +82,8 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     // Stamps are unique across transforms, so a new renderer at an old
     // address never matches; dropping the cache now and then only bounds it.
     if (++frames_ % 256 == 0 || placements_.size() > 2 * MeshRenderer::Enabled().size() + 64) placements_.clear();
+    const Material* lastMaterial = nullptr;
+    bool lastTransparent = false;
     for (MeshRenderer* r : MeshRenderer::Enabled()) {
         GameObject& go = r->gameObject();
         if (&go.world() != &world || !r->mesh || r->mesh->indices.empty()) continue;
@@ -108,16 +110,48 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
             continue;
         }
         item.viewDepth = glm::dot(wb.center() - view.position, view.forward);
-        (IsTransparent(*mat) ? out.transparent : out.opaque).push_back(item);
+        // Neighbours share materials: decide once per run of the same one.
+        if (mat != lastMaterial) {
+            lastMaterial = mat;
+            lastTransparent = IsTransparent(*mat);
+        }
+        (lastTransparent ? out.transparent : out.opaque).push_back(item);
     }
 
-    // Opaque: group by material then mesh so state changes are few; ties
-    // near to far so early depth rejects hidden pixels.
-    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.viewDepth < b.viewDepth;
-    });
+    // Opaque: grouped by material and mesh so each group is one instanced
+    // draw. A board has a handful of looks, so a counting sort over the
+    // groups (which keeps enabling order inside each) beats a comparison sort.
+    groupOf_.clear();
+    groupKeys_.clear();
+    groupSizes_.clear();
+    groupIndex_.clear();
+    uint32_t lastGroup = UINT32_MAX;
+    for (const DrawItem& item : out.opaque) {
+        // Neighbours on a board share their look: try the last group first.
+        uint32_t g = lastGroup;
+        if (g >= groupKeys_.size() || groupKeys_[g].first != item.material || groupKeys_[g].second != item.mesh) {
+            auto [it, added] = groupIndex_.try_emplace(GroupKey{item.material, item.mesh},
+                                                       static_cast<uint32_t>(groupKeys_.size()));
+            g = it->second;
+            if (added) {
+                groupKeys_.emplace_back(item.material, item.mesh);
+                groupSizes_.push_back(0);
+            }
+            lastGroup = g;
+        }
+        groupOf_.push_back(g);
+        ++groupSizes_[g];
+    }
+    std::vector<uint32_t>& start = groupSizes_;  // sizes become start offsets
+    uint32_t running = 0;
+    for (uint32_t& n : start) {
+        uint32_t c = n;
+        n = running;
+        running += c;
+    }
+    sorted_.resize(out.opaque.size());
+    for (size_t i = 0; i < out.opaque.size(); ++i) sorted_[start[groupOf_[i]]++] = out.opaque[i];
+    out.opaque.swap(sorted_);
     // Transparent: far to near, stable so equal depths keep enabling order.
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });

@@ -6,6 +6,7 @@
 // into draw calls; benchmarks and tests build it headless.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -120,6 +121,21 @@ private:
         Bounds worldBounds;
     };
     std::unordered_map<const MeshRenderer*, CachedPlacement> placements_;
+    struct GroupKey {
+        const Material* material;
+        const Mesh* mesh;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupHash {
+        size_t operator()(const GroupKey& k) const {
+            return std::hash<const void*>()(k.material) * 31u ^ std::hash<const void*>()(k.mesh);
+        }
+    };
+    std::unordered_map<GroupKey, uint32_t, GroupHash> groupIndex_;
+    std::vector<std::pair<const Material*, const Mesh*>> groupKeys_;
+    std::vector<uint32_t> groupSizes_;
+    std::vector<uint32_t> groupOf_;
+    std::vector<DrawItem> sorted_;
     uint64_t frames_ = 0;
 };
 

@@ -74,6 +74,7 @@ const std::vector<Light*>& Light::Enabled() { return Lights(); }
 
 void Camera::OnEnable() { Cameras().push_back(this); }
 void Camera::OnDisable() { std::erase(Cameras(), this); }
+const std::vector<Camera*>& Camera::Enabled() { return Cameras(); }
 
 Camera* Camera::main() {
     for (Camera* c : Cameras())

@@ -46,6 +46,8 @@ public:
     void OnDisable() override;
     // The camera marked main, or the first enabled camera.
     static Camera* main();
+    // Every enabled camera on an active object, of every world.
+    static const std::vector<Camera*>& Enabled();
 
     // World to view space: +x right, +y up, +z the way the camera looks.
     glm::mat4 worldToCameraMatrix() const;

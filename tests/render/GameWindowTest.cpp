@@ -80,6 +80,26 @@ TEST_F(GameWindow, ScreenshotShowsTheBoardOfTheLevel) {
     }
 }
 
+TEST_F(GameWindow, FrameStatsReportsTheFramesItPlayed) {
+    NeedDisplay();
+    RunResult r = RunGame({"--level", "1", "--data-dir", dir.path().string(), "--frame-stats", "40", "--width", "320",
+                           "--height", "240"},
+                          true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    size_t open = r.output.find('{');
+    ASSERT_NE(open, std::string::npos) << r.output;
+    nlohmann::json j = nlohmann::json::parse(r.output.substr(open, r.output.rfind('}') - open + 1));
+    EXPECT_EQ(j["frames"], 40);
+    const auto& t = j["frameTimeMs"];
+    EXPECT_GT(t["median"].get<double>(), 0.0);
+    EXPECT_LE(t["median"].get<double>(), t["p95"].get<double>());
+    EXPECT_LE(t["p95"].get<double>(), t["p99"].get<double>());
+    EXPECT_LE(t["p99"].get<double>(), t["max"].get<double>());
+    EXPECT_GT(j["firstFrameMs"].get<double>(), 0.0);
+    EXPECT_GT(j["cpuMsPerFrame"].get<double>(), 0.0);
+    EXPECT_GT(j["peakResidentKb"].get<long>(), 0);
+}
+
 TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
     // None of these needs a display: the binary must refuse them first.
     struct Case {
