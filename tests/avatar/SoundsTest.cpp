@@ -7,6 +7,7 @@
 #include "game/avatar/SoundsMovementManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
 
 using namespace AvatarTest;
 
@@ -97,6 +98,7 @@ TEST(CoordinatorScene, UndoShowsPlusOneAndAPieceShowsItsValue) {
     EXPECT_EQ(rect->anchoredPosition.y, 0.f);
     s.Frames(70);  // 1.5 s after the first label, 1.17 s after the second
     EXPECT_TRUE(label->gameObject().activeSelf()) << "the stopped first routine never hides the second label";
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.06f * Engine::UiScreen::Height()) << "risen for a second, then held";
     s.Frames(30);
     EXPECT_FALSE(label->gameObject().activeSelf());
 }
