@@ -3,8 +3,8 @@
 namespace Engine {
 
 std::shared_ptr<Material> RenderSettings::skybox;
-Color RenderSettings::ambientSkyColor{0.42f, 0.40f, 0.46f, 1.f};
-Color RenderSettings::ambientGroundColor{0.14f, 0.11f, 0.10f, 1.f};
+Color RenderSettings::ambientSkyColor{0.30f, 0.29f, 0.34f, 1.f};
+Color RenderSettings::ambientGroundColor{0.10f, 0.08f, 0.08f, 1.f};
 
 std::shared_ptr<Material> RenderSettings::MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,
                                                           float exponent) {

@@ -34,6 +34,11 @@ private:
     bool ownsFirst_ = false;
 };
 
+// A renderer whose mesh an animator poses. The game's animated models are
+// rigid parts moved by their animators, so it draws exactly like a mesh
+// renderer; it exists so templates and game code can ask for it by type.
+class SkinnedMeshRenderer : public MeshRenderer {};
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.f;  // vertical, degrees
