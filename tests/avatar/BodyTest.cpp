@@ -1,5 +1,7 @@
 // The melting body on a real board: melting order, the HUD count, the melt
 // routine, wax pieces and their restoring, and the loss.
+#include <algorithm>
+
 #include "AvatarScene.h"
 #include "game/avatar/PieceReconstruct.h"
 
@@ -108,6 +110,8 @@ TEST(BodyScene, LosingTheLastPartEndsTheRunWhenTheStepCompletes) {
     Scene s(kLongCorridor);
     const int total = s.Body().TotalParts();
     ASSERT_LE(total, 12);
+    int stateWhenMenuOpened = -1;
+    GameManager::Get->OnOpenGameOver.AddListener([&] { stateWhenMenuOpened = s.Anim().GetInteger("State"); });
     for (int i = 0; i < total - 1; ++i) s.Steps("R");
     EXPECT_EQ(s.log.Count("OpenGameOver"), 0u);
     s.Press('R');
@@ -119,6 +123,12 @@ TEST(BodyScene, LosingTheLastPartEndsTheRunWhenTheStepCompletes) {
     s.Frames(3);
     EXPECT_EQ(s.log.Count("OpenGameOver"), 1u);
     EXPECT_EQ(s.Anim().GetInteger("State"), 5);
+    EXPECT_EQ(stateWhenMenuOpened, 5) << "the slump is set before the menu opens";
+    // The menu first, then the level's own game-over sequence.
+    auto texts = s.log.Texts();
+    auto menu = std::find(texts.begin(), texts.end(), "OpenGameOver");
+    auto level = std::find(texts.begin(), texts.end(), "Level game over");
+    EXPECT_LT(menu, level);
 }
 
 TEST(BodyScene, AWonLevelIsNotLostAtZeroParts) {
@@ -147,6 +157,7 @@ TEST(WaxPieceScene, PieceRestoresPartsOnceAndComesBackWithARestore) {
     const int total = s.Body().TotalParts();
     s.Steps("R");  // onto the piece: melts one, gets two back with one to spare
     EXPECT_EQ(s.Remaining(), total);
+    EXPECT_EQ(Ashgrove::Avatar::AvatarGeneralManager::Get->_stepAdd->text, "+2");
     EXPECT_EQ(s.log.Count("All body is visible already"), 1u);
     // Taken: hidden and untouchable while its sound plays, then gone.
     EXPECT_FALSE(pieceObject->transform().Find("Wax")->gameObject().activeSelf());
