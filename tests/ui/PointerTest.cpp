@@ -216,6 +216,19 @@ TEST_F(UiTest, ScrollPositionsAreNormalisedOverTheHiddenPart) {
     EXPECT_NEAR(content.GetComponent<RectTransform>()->anchoredPosition.x, -400.f, 1e-3f);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen.back().x, 0.5f, 1e-5f);
+
+    // The wheel over a view that only scrolls sideways: down goes on to the
+    // right, up comes back, and the ends hold.
+    view.AddComponent<Image>();
+    scroll.vertical = false;
+    scroll.scrollSensitivity = 40.f;
+    events->input.mouseScroll = {0.f, -1.f};
+    Mouse({400, 300}, false);
+    EXPECT_NEAR(content.GetComponent<RectTransform>()->anchoredPosition.x, -440.f, 1e-3f);
+    events->input.mouseScroll = {0.f, 30.f};
+    Mouse({400, 300}, false);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.f, 1e-5f);
+    events->input.mouseScroll = {0.f, 0.f};
 }
 
 }  // namespace
