@@ -57,9 +57,10 @@ ViewData DrawListBuilder::MakeView(const Camera& camera, float aspect) {
 
 const Bounds& DrawListBuilder::LocalBounds(const Mesh& mesh) {
     CachedBounds& c = bounds_[&mesh];
-    if (c.version != mesh.version || c.bounds.empty) {
+    if (c.version != mesh.version || c.uid != mesh.uid.value || c.bounds.empty) {
         c.bounds = Bounds::Of(mesh);
         c.version = mesh.version;
+        c.uid = mesh.uid.value;
     }
     return c.bounds;
 }
@@ -79,9 +80,10 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     if (!view.valid) return;
 
     const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
-    // Stamps are unique across transforms, so a new renderer at an old
-    // address never matches; dropping the cache now and then only bounds it.
-    if (++frames_ % 256 == 0 || placements_.size() > 2 * MeshRenderer::Enabled().size() + 64) placements_.clear();
+    // Stamps and mesh ids are unique, so an entry left by a renderer or mesh
+    // that went away never matches a new one; clearing only bounds memory.
+    if (placements_.size() > 2 * MeshRenderer::Enabled().size() + 64) placements_.clear();
+    if (bounds_.size() > 4096) bounds_.clear();
     const Material* lastMaterial = nullptr;
     bool lastTransparent = false;
     for (MeshRenderer* r : MeshRenderer::Enabled()) {
@@ -95,10 +97,10 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
         item.renderer = r;
         CachedPlacement& place = placements_[r];
         const uint64_t stamp = go.transform().changeStamp();
-        if (stamp == 0 || place.stamp != stamp || place.mesh != r->mesh.get() ||
+        if (stamp == 0 || place.stamp != stamp || place.meshUid != r->mesh->uid.value ||
             place.meshVersion != r->mesh->version) {
             place.stamp = stamp;
-            place.mesh = r->mesh.get();
+            place.meshUid = r->mesh->uid.value;
             place.meshVersion = r->mesh->version;
             place.model = go.transform().localToWorld();
             place.worldBounds = LocalBounds(*r->mesh).Transformed(place.model);

@@ -108,6 +108,7 @@ private:
 
     struct CachedBounds {
         uint64_t version = 0;
+        uint64_t uid = 0;
         Bounds bounds;
     };
     std::unordered_map<const Mesh*, CachedBounds> bounds_;
@@ -115,7 +116,7 @@ private:
     // the transform's change stamp moves.
     struct CachedPlacement {
         uint64_t stamp = 0;
-        const Mesh* mesh = nullptr;
+        uint64_t meshUid = 0;
         uint64_t meshVersion = 0;
         glm::mat4 model{1.f};
         Bounds worldBounds;
@@ -136,7 +137,6 @@ private:
     std::vector<uint32_t> groupSizes_;
     std::vector<uint32_t> groupOf_;
     std::vector<DrawItem> sorted_;
-    uint64_t frames_ = 0;
 };
 
 }  // namespace Engine

@@ -29,6 +29,11 @@ std::vector<Light*>& Lights() {
 }
 }  // namespace
 
+uint64_t MeshUid::Next() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 void Meshes::Register(std::shared_ptr<Mesh> mesh) {
     if (mesh) MeshTable()[mesh->name] = std::move(mesh);
 }

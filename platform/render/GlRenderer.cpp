@@ -126,6 +126,7 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         glBindVertexArray(0);
     }
     PostProcess(width, height, haveTargets);
+    meshes_.EndFrame();
 }
 
 void GlRenderer::DrawSky() {

@@ -16,7 +16,8 @@ GpuMeshCache::~GpuMeshCache() {
 
 const GpuMesh& GpuMeshCache::Get(const Engine::Mesh& mesh) {
     GpuMesh& g = meshes_[&mesh];
-    if (g.vao && g.version == mesh.version) return g;
+    g.lastUsed = frame_;
+    if (g.vao && g.version == mesh.version && g.uid == mesh.uid.value) return g;
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -49,7 +50,23 @@ const GpuMesh& GpuMeshCache::Get(const Engine::Mesh& mesh) {
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());
     g.version = mesh.version;
+    g.uid = mesh.uid.value;
     return g;
+}
+
+void GpuMeshCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 600 != 0) return;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            glDeleteVertexArrays(1, &it->second.vao);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace Platform

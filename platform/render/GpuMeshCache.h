@@ -16,6 +16,8 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     uint64_t version = 0;
+    uint64_t uid = 0;
+    uint64_t lastUsed = 0;
 };
 
 class GpuMeshCache {
@@ -26,8 +28,11 @@ public:
     GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
     const GpuMesh& Get(const Engine::Mesh& mesh);
+    // Frees the buffers of meshes not drawn for a while; call once a frame.
+    void EndFrame();
 
 private:
+    uint64_t frame_ = 0;
     std::unordered_map<const Engine::Mesh*, GpuMesh> meshes_;
 };
 

@@ -112,6 +112,24 @@ TEST_F(RenderWorld, MovedRenderersAreDrawnWhereTheyAreNow) {
     EXPECT_TRUE(list.opaque.empty());
 }
 
+TEST_F(RenderWorld, AReshapedMeshIsCulledByItsNewShape) {
+    auto mesh = std::make_shared<Engine::Mesh>(*UnitCube());
+    Engine::MeshRenderer& r = Put("blob", {0, 0, -3}, Solid({1, 1, 1, 1}));
+    r.mesh = mesh;
+    EXPECT_TRUE(Build().opaque.empty()) << "behind the camera";
+    // The mesh now reaches forward into view; its version says so.
+    for (auto& p : mesh->positions) p.z += 6.f;
+    ++mesh->version;
+    EXPECT_EQ(Build().opaque.size(), 1u);
+    // A different mesh handed to the same renderer counts too, even a fresh
+    // copy of the same version.
+    auto copy = std::make_shared<Engine::Mesh>(*mesh);
+    for (auto& p : copy->positions) p.z -= 6.f;
+    EXPECT_NE(copy->uid.value, mesh->uid.value);
+    r.mesh = copy;
+    EXPECT_TRUE(Build().opaque.empty());
+}
+
 TEST_F(RenderWorld, HiddenMissingAndForeignRenderersDrawNothing) {
     auto look = Solid({1, 1, 1, 1});
     Put("shown", {0, 0, 5}, look);
