@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace Content::Synth {
@@ -85,7 +86,7 @@ void Buffer::AddSpan(size_t start, const float* mono, size_t count, float gainLe
         const float* src = mono + done;
         if (channels_ == 1) {
             float* dst = data_.data() + at;
-            for (size_t i = 0; i < n; ++i) dst[i] += src[i];
+            for (size_t i = 0; i < n; ++i) dst[i] += src[i] * gainLeft;
         } else {
             float* dst = data_.data() + 2 * at;
             for (size_t i = 0; i < n; ++i) {
@@ -189,31 +190,29 @@ void AddTone(Buffer& b, const Tone& t) {
     thread_local std::vector<float> mono;
     mono.assign(end, 0.f);
     if (f0 == f1 && t.vibratoDepth <= 0.f) {
-        // A steady pitch: each partial is a decaying sine made by a two-pole
-        // resonator, y[n+1] = 2 r cos(w) y[n] - r^2 y[n-1], four partials side
-        // by side so their chains overlap. Doubles keep low notes in tune.
-        constexpr size_t kLanes = 4;
-        for (size_t first = 0; first < live.size(); first += kLanes) {
-            double c[kLanes] = {}, r2[kLanes] = {}, prev[kLanes] = {}, cur[kLanes] = {};
-            size_t n = 0;
-            for (size_t j = 0; j < kLanes && first + j < live.size(); ++j) {
-                const Live& l = live[first + j];
-                const double w = 2.0 * std::numbers::pi * f0 * l.ratio / kRate;
-                const double r = l.fall;
-                c[j] = 2.0 * r * std::cos(w);
-                r2[j] = r * r;
-                cur[j] = l.amp * r * std::sin(w);  // the sine at sample 1; sample 0 is 0
-                n = std::max(n, l.n);
+        // A steady pitch: a partial is Im(A z^n) with z = r e^(iw). Within a
+        // block of kBlock samples it is Im(Z z^k) for a block start Z and a
+        // table of z^k, so the samples of a block do not wait on one another
+        // (the compiler runs them as vectors); Z moves on once a block, in
+        // doubles, so long notes keep their pitch and level.
+        constexpr size_t kBlock = 32;
+        for (const Live& l : live) {
+            const double w = 2.0 * std::numbers::pi * f0 * l.ratio / kRate;
+            const double r = l.fall;
+            float zr[kBlock], zi[kBlock];
+            for (size_t k = 0; k < kBlock; ++k) {
+                const double rk = std::pow(r, static_cast<double>(k));
+                zr[k] = static_cast<float>(rk * std::cos(w * static_cast<double>(k)));
+                zi[k] = static_cast<float>(rk * std::sin(w * static_cast<double>(k)));
             }
-            for (size_t i = 1; i < n; ++i) {
-                double v = 0.0;
-                for (size_t j = 0; j < kLanes; ++j) {
-                    v += cur[j];
-                    double next = c[j] * cur[j] - r2[j] * prev[j];
-                    prev[j] = cur[j];
-                    cur[j] = next;
-                }
-                mono[i] += static_cast<float>(v);
+            const std::complex<double> step = std::polar(std::pow(r, static_cast<double>(kBlock)), w * kBlock);
+            std::complex<double> z(l.amp, 0.0);
+            float* out = mono.data();
+            for (size_t base = 0; base < l.n; base += kBlock) {
+                const float a = static_cast<float>(z.real()), bi = static_cast<float>(z.imag());
+                const size_t m = std::min(kBlock, l.n - base);
+                for (size_t k = 0; k < m; ++k) out[base + k] += a * zi[k] + bi * zr[k];
+                z *= step;
             }
         }
     } else {
@@ -232,9 +231,14 @@ void AddTone(Buffer& b, const Tone& t) {
         }
     }
 
-    for (size_t i = 0; i < std::min(attack, end); ++i) mono[i] *= static_cast<float>(i) / static_cast<float>(attack);
-    for (size_t i = held; i < end; ++i)
-        mono[i] *= 1.f - static_cast<float>(i - held) / static_cast<float>(std::max<size_t>(1, rel));
+    {
+        float g = 0.f;
+        const float rise = attack ? 1.f / static_cast<float>(attack) : 0.f;
+        for (size_t i = 0; i < std::min(attack, end); ++i, g += rise) mono[i] *= g;
+        g = 1.f;
+        const float fall = 1.f / static_cast<float>(std::max<size_t>(1, rel));
+        for (size_t i = held; i < end; ++i, g -= fall) mono[i] *= std::max(0.f, g);
+    }
     if (t.tremoloDepth > 0.f) {
         const uint32_t tremInc = Increment(t.tremoloHz);
         uint32_t tremPhase = 0;
@@ -243,10 +247,9 @@ void AddTone(Buffer& b, const Tone& t) {
             tremPhase += tremInc;
         }
     }
-    for (float& v : mono) v *= t.amp;
-    float gl, gr;
-    PanGains(t.pan, gl, gr);
-    b.AddSpan(Frames(t.start), mono.data(), end, gl, gr);
+    float gl = 1.f, gr = 1.f;
+    if (b.channels() == 2) PanGains(t.pan, gl, gr);
+    b.AddSpan(Frames(t.start), mono.data(), end, gl * t.amp, gr * t.amp);
 }
 
 void AddNoise(Buffer& b, const Noise& n) {

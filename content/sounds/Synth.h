@@ -42,8 +42,8 @@ public:
         }
     }
 
-    // Adds `count` mono frames from `start` with a pan's gains, wrapping or
-    // growing as Add does.
+    // Adds `count` mono frames from `start` with a pan's gains (a mono buffer
+    // takes the left one), wrapping or growing as Add does.
     void AddSpan(size_t start, const float* mono, size_t count, float gainLeft, float gainRight);
 
     // Scales the buffer so its highest magnitude is `peak`.
