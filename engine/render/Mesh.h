@@ -8,21 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ResourceUid.h"
 
 namespace Engine {
-
-// A number no other mesh has had: copies get their own, since a copy is
-// usually changed next.
-struct MeshUid {
-    uint64_t value = Next();
-    MeshUid() = default;
-    MeshUid(const MeshUid&) : value(Next()) {}
-    MeshUid& operator=(const MeshUid&) {
-        value = Next();
-        return *this;
-    }
-    static uint64_t Next();
-};
 
 struct Mesh {
     std::string name;
@@ -32,8 +20,7 @@ struct Mesh {
     std::vector<uint32_t> indices;
     // Bumped when the data changes so a renderer re-uploads it.
     uint64_t version = 1;
-    // Tells a new mesh from a freed one that lived at the same address.
-    MeshUid uid;
+    ResourceUid uid;
 };
 
 class Meshes {

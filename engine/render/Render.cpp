@@ -29,7 +29,7 @@ std::vector<Light*>& Lights() {
 }
 }  // namespace
 
-uint64_t MeshUid::Next() {
+uint64_t ResourceUid::Next() {
     static uint64_t next = 0;
     return ++next;
 }

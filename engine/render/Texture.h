@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ResourceUid.h"
+
 namespace Engine {
 
 struct Texture {
@@ -17,6 +19,7 @@ struct Texture {
     bool repeat = true;         // wrap, else clamp at the edges
     bool smooth = true;         // linear filtering with mipmaps, else nearest
     uint64_t version = 1;       // bumped when the pixels change
+    ResourceUid uid;
 };
 
 class Textures {

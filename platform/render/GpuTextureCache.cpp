@@ -15,7 +15,7 @@ GLuint GpuTextureCache::Get(const Engine::Texture& t) {
     const size_t needed = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
     if (t.width <= 0 || t.height <= 0 || t.rgba.size() < needed) return 0;
     Entry& e = textures_[&t];
-    if (e.id && e.version == t.version) return e.id;
+    if (e.id && e.version == t.version && e.uid == t.uid.value) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -39,6 +39,7 @@ GLuint GpuTextureCache::Get(const Engine::Texture& t) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     e.version = t.version;
+    e.uid = t.uid.value;
     return e.id;
 }
 

@@ -25,6 +25,7 @@ private:
     struct Entry {
         GLuint id = 0;
         uint64_t version = 0;
+        uint64_t uid = 0;
     };
     std::unordered_map<const Engine::Texture*, Entry> textures_;
 };
