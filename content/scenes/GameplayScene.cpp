@@ -104,8 +104,8 @@ void BuildGameplayScene(Engine::World& world) {
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
     auto& tracking = camera.AddComponent<TrackingCamera>();
-    tracking.offset = Vector3(0.f, 6.2f, -4.6f);
-    tracking._focusOffset = Vector3(0.f, 0.f, 0.9f);
+    tracking.offset = Vector3(0.f, 7.6f, -4.4f);
+    tracking._focusOffset = Vector3(0.f, 0.f, 1.3f);
     // The avatar's position reaches every shader: the tiles glow around it.
     camera.AddComponent<ShaderLightByDistance>();
     camera.AddComponent<CaptureScreenShots>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/devtools/DevOverlay.h"
 #include "platform/ui/UiPointerFeed.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -18,10 +19,12 @@ UiPointerFeed g_pointer;
 void OpenServices() {
     g_ui = std::make_unique<UiRenderer>();
     if (!g_ui->Init()) Engine::Log::Warning("The interface cannot be drawn: " + g_ui->lastError());
+    TheDevOverlay().Open();
     // HOOK(audio): Platform::AudioDevice opens the sound card here.
 }
 
 void CloseServices() {
+    TheDevOverlay().Close();
     // HOOK(audio): and closes it here.
     g_ui.reset();
 }
@@ -29,6 +32,8 @@ void CloseServices() {
 void BeginEvents() { g_pointer.BeginFrame(); }
 
 void ForwardEvent(const SDL_Event& event, SDL_Window* window) {
+    // F1 and whatever the developer overlay is using stay away from the game.
+    if (TheDevOverlay().HandleEvent(event, window)) return;
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GL_GetDrawableSize(window, &dw, &dh);
@@ -43,6 +48,7 @@ void BeforeFrame(Engine::World& /*world*/) {
 
 void DrawInterface(Engine::World& world, int width, int height) {
     if (g_ui && g_ui->ready()) g_ui->Draw(world, width, height);
+    TheDevOverlay().Draw(world);
 }
 
 }  // namespace Platform::Hooks
