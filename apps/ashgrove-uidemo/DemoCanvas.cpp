@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -248,9 +249,13 @@ DemoScreen BuildDemoCanvas(World& world) {
     crt.pivot = {0.f, 0.5f};
     crt.sizeDelta = {12 * 84.f + 24.f, 0.f};
     scroll.content = &crt;
+    auto& row = content.AddComponent<HorizontalLayoutGroup>();
+    row.padding.left = 20.f;
+    row.spacing = 16.f;
+    row.childAlignment = TextAnchor::MiddleLeft;
     Button* previous = nullptr;
     for (int i = 0; i < 12; ++i) {
-        auto& b = MakeButton(world, content, std::to_string(i + 1), {0.f, 0.5f}, {54.f + i * 84.f, 0}, {68, 68},
+        auto& b = MakeButton(world, content, std::to_string(i + 1), {0.f, 0.5f}, {0, 0}, {68, 68},
                              i < 5 ? kButton : kMuted);
         b.GetComponent<Image>()->cornerRadius = 34.f;
         if (i >= 5) b.SetInteractable(false);
