@@ -29,15 +29,8 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-RunResult RunGame(const std::vector<std::string>& args, bool display) {
-    std::string cmd;
-    if (display) cmd = "xvfb-run -a -s '-screen 0 1280x720x24' ";
-    cmd += Quote(GameBinary().string());
-    for (const std::string& a : args) {
-        cmd.push_back(' ');
-        cmd.append(Quote(a));
-    }
-    cmd += " 2>&1";
+namespace {
+RunResult RunOnce(const std::string& cmd) {
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -46,6 +39,27 @@ RunResult RunGame(const std::vector<std::string>& args, bool display) {
     while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+}  // namespace
+
+RunResult RunGame(const std::vector<std::string>& args, bool display) {
+    std::string game = Quote(GameBinary().string());
+    for (const std::string& a : args) {
+        game.push_back(' ');
+        game.append(Quote(a));
+    }
+    game += " 2>&1";
+    if (!display) return RunOnce(game);
+    // Tests run side by side: "xvfb-run -a" can hand two of them the same
+    // display, so each picks its own number and tries another if it is taken.
+    static int calls = 0;
+    RunResult r;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        int server = 300 + static_cast<int>((static_cast<unsigned>(::getpid()) * 31u + unsigned(calls++) * 97u) % 4000u);
+        r = RunOnce("xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' " + game);
+        if (r.output.find("Xvfb failed to start") == std::string::npos) break;
+    }
     return r;
 }
 

@@ -80,6 +80,21 @@ TEST_F(GameWindow, ScreenshotShowsTheBoardOfTheLevel) {
     }
 }
 
+TEST_F(GameWindow, FullscreenFillsTheScreen) {
+    NeedDisplay();
+    auto png = dir.path() / "full.png";
+    RunResult r = RunGame({"--level", "1", "--data-dir", dir.path().string(), "--fullscreen", "--width", "640",
+                           "--height", "360", "--screenshot", png.string()},
+                          true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Image img;
+    ASSERT_TRUE(img.Load(png));
+    // The virtual screen is 1280 x 720; the asked window size no longer matters.
+    EXPECT_EQ(img.width, 1280);
+    EXPECT_EQ(img.height, 720);
+    EXPECT_GT(Measure(img).boardFraction, 0.05);
+}
+
 TEST_F(GameWindow, FrameStatsReportsTheFramesItPlayed) {
     NeedDisplay();
     RunResult r = RunGame({"--level", "1", "--data-dir", dir.path().string(), "--frame-stats", "40", "--width", "320",
