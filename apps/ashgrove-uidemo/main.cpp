@@ -153,6 +153,12 @@ int main(int argc, char** argv) {
             glClearColor(0.07f, 0.08f, 0.11f, 1.f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             ui.Draw(world, fbW, fbH);
+            // Say so once if the drawing upset the driver.
+            static bool reported = false;
+            if (GLenum err = glGetError(); err != GL_NO_ERROR && !reported) {
+                std::fprintf(stderr, "ashgrove-uidemo: GL error 0x%x while drawing\n", err);
+                reported = true;
+            }
         };
 
         Uint64 last = SDL_GetPerformanceCounter();

@@ -56,10 +56,12 @@ protected:
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
         std::array<char, 1024> buf{};
-        while (fread(buf.data(), 1, buf.size(), p) > 0) {
-        }
+        std::string output;
+        size_t got = 0;
+        while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), got);
         int status = pclose(p);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\n" << output;
+        EXPECT_EQ(output.find("GL error"), std::string::npos) << output;
         int n = 0;
         unsigned char* data = stbi_load(png.string().c_str(), &shot.width, &shot.height, &n, 3);
         ASSERT_NE(data, nullptr);
