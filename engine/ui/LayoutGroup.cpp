@@ -69,14 +69,21 @@ void LinearLayoutGroup::SetLayout() {
     }
 }
 
-void GridLayoutGroup::SetLayout() {
-    auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+Vector2 LinearLayoutGroup::PreferredSize() const {
     auto children = Children();
-    if (children.empty()) return;
-    UiRectF r = own->rect();
-    Vector2 area(r.width() - padding.left - padding.right, r.height() - padding.top - padding.bottom);
-    const int n = static_cast<int>(children.size());
+    const int main = horizontal_ ? 0 : 1, cross = 1 - main;
+    Vector2 size(0.f);
+    for (RectTransform* c : children) {
+        Vector2 s = c->rect().size();
+        size[main] += s[main];
+        size[cross] = std::max(size[cross], s[cross]);
+    }
+    if (!children.empty()) size[main] += spacing * static_cast<float>(children.size() - 1);
+    return size + Vector2(padding.left + padding.right, padding.top + padding.bottom);
+}
+
+int GridLayoutGroup::Columns(int n, float areaWidth) const {
+    if (n <= 0) return 1;
     int cols = 1;
     if (constraint == Constraint::FixedColumnCount) {
         cols = std::max(1, constraintCount);
@@ -85,10 +92,41 @@ void GridLayoutGroup::SetLayout() {
         cols = (n + rows - 1) / rows;
     } else {
         float step = cellSize.x + spacing.x;
-        cols = step > 0.f ? static_cast<int>(std::floor((area.x + spacing.x) / step)) : n;
+        cols = step > 0.f ? static_cast<int>(std::floor((areaWidth + spacing.x) / step)) : n;
         cols = std::clamp(cols, 1, n);
     }
-    cols = std::min(cols, n);
+    return std::min(cols, n);
+}
+
+Vector2 GridLayoutGroup::PreferredSize() const {
+    const int n = static_cast<int>(Children().size());
+    Vector2 pad(padding.left + padding.right, padding.top + padding.bottom);
+    if (n == 0) return pad;
+    auto* own = GetComponent<RectTransform>();
+    float area = own ? own->rect().width() - pad.x : 0.f;
+    int cols = Columns(n, area);
+    int rows = (n + cols - 1) / cols;
+    return pad + Vector2(cols * cellSize.x + (cols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
+}
+
+void ContentSizeFitter::Fit() {
+    auto* rt = GetComponent<RectTransform>();
+    auto* group = GetComponent<LayoutGroup>();
+    if (!rt || !group || (!fitWidth && !fitHeight)) return;
+    Vector2 want = group->PreferredSize();
+    if (fitWidth) rt->SetSizeWithCurrentAnchors(true, want.x);
+    if (fitHeight) rt->SetSizeWithCurrentAnchors(false, want.y);
+}
+
+void GridLayoutGroup::SetLayout() {
+    auto* own = GetComponent<RectTransform>();
+    if (!own) return;
+    auto children = Children();
+    if (children.empty()) return;
+    UiRectF r = own->rect();
+    Vector2 area(r.width() - padding.left - padding.right, r.height() - padding.top - padding.bottom);
+    const int n = static_cast<int>(children.size());
+    int cols = Columns(n, area.x);
     int rows = (n + cols - 1) / cols;
     Vector2 block(cols * cellSize.x + (cols - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
     Vector2 start = BlockOffset(area, block);

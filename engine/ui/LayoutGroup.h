@@ -21,6 +21,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     virtual void SetLayout() = 0;
+    // The size the children need with padding and spacing, in own units.
+    virtual Vector2 PreferredSize() const = 0;
 
     void OnEnable() override { SetLayout(); }
     void Start() override { SetLayout(); }
@@ -46,6 +48,7 @@ public:
     bool childControlHeight = false;
 
     void SetLayout() override;
+    Vector2 PreferredSize() const override;
 
 protected:
     explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
@@ -75,6 +78,25 @@ public:
     int constraintCount = 2;
 
     void SetLayout() override;
+    Vector2 PreferredSize() const override;
+
+private:
+    int Columns(int children, float areaWidth) const;
+};
+
+// Grows or shrinks its rectangle to what the layout group on the same object
+// needs, on the axes it is asked to, so a scroll view's content fits however
+// many children it has. Children are placed from the top-left corner, so a
+// resize after they were placed carries them along.
+class ContentSizeFitter : public Component {
+public:
+    bool fitWidth = false;
+    bool fitHeight = false;
+
+    void Fit();
+    void OnEnable() override { Fit(); }
+    void Start() override { Fit(); }
+    void LateUpdate() override { Fit(); }
 };
 
 }  // namespace Engine

@@ -108,4 +108,35 @@ TEST_F(LayoutGroups, LayoutFollowsChangesEveryFrame) {
     EXPECT_NEAR(b.ScreenRect().min.x, 150 + 205, 1e-3f);
 }
 
+TEST_F(LayoutGroups, ContentGrowsToFitItsChildren) {
+    auto& view = Group({400, 200});  // screen 200..600
+    auto& strip = MakeRect("Content", view, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    strip.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    auto& row = strip.AddComponent<HorizontalLayoutGroup>();
+    row.padding = {5, 5, 0, 0};
+    row.spacing = 10;
+    auto& fit = strip.AddComponent<ContentSizeFitter>();
+    fit.fitWidth = true;
+    for (int i = 0; i < 3; ++i) Child(strip, {100, 50});
+    Frame();
+    auto* rt = strip.GetComponent<RectTransform>();
+    EXPECT_NEAR(rt->rect().width(), 330.f, 1e-3f);
+    EXPECT_NEAR(rt->rect().height(), 200.f, 1e-3f);  // height left to the anchors
+    ExpectRect(rt->ScreenRect(), 200, 200, 530, 400);
+    for (int i = 0; i < 3; ++i) Child(strip, {100, 50});
+    Frame();
+    EXPECT_NEAR(rt->rect().width(), 660.f, 1e-3f);
+
+    // A grid sized by its rows.
+    auto& gridGo = MakeRect("Grid", *canvas, {0, 0}, {230, 10}, {0.5f, 1}, {0.5f, 1});
+    auto& grid = gridGo.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {100, 40};
+    grid.spacing = {10, 10};
+    grid.padding = {10, 10, 10, 10};
+    gridGo.AddComponent<ContentSizeFitter>().fitHeight = true;
+    for (int i = 0; i < 5; ++i) Child(gridGo, {1, 1});
+    Frame();
+    EXPECT_NEAR(gridGo.GetComponent<RectTransform>()->rect().height(), 3 * 40 + 2 * 10 + 20.f, 1e-3f);
+}
+
 }  // namespace
