@@ -109,10 +109,13 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         glCullFace(GL_BACK);
 
         instances_.clear();
-        for (const auto& item : list_.opaque) instances_.push_back(item.model);
-        for (const auto& item : list_.transparent) instances_.push_back(item.model);
+        auto add = [&](const Engine::DrawItem& item) {
+            instances_.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+        };
+        for (const auto& item : list_.opaque) add(item);
+        for (const auto& item : list_.transparent) add(item);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(glm::mat4)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                      instances_.data(), GL_STREAM_DRAW);
 
         DrawOpaque();
@@ -158,12 +161,19 @@ void GlRenderer::DrawSky() {
 void GlRenderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const size_t base = firstInstance * sizeof(glm::mat4);
+    static_assert(sizeof(Instance) == 25 * sizeof(float), "instances are packed floats");
+    const size_t base = firstInstance * sizeof(Instance);
     for (GLuint col = 0; col < 4; ++col) {
         glEnableVertexAttribArray(3 + col);
-        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+        glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<void*>(base + col * sizeof(Vector4)));
         glVertexAttribDivisor(3 + col, 1);
+    }
+    for (GLuint col = 0; col < 3; ++col) {
+        glEnableVertexAttribArray(7 + col);
+        glVertexAttribPointer(7 + col, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(base + sizeof(glm::mat4) + col * sizeof(Vector3)));
+        glVertexAttribDivisor(7 + col, 1);
     }
 }
 

@@ -68,7 +68,11 @@ private:
     GLuint quadVbo_ = 0;
     GLuint billboardVao_ = 0, billboardVbo_ = 0;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;
-    std::vector<glm::mat4> instances_;
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normal;
+    };
+    std::vector<Instance> instances_;
     std::vector<float> scratch_;
 };
 

@@ -6,7 +6,8 @@ const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;  // one per instance
+layout(location = 3) in mat4 aModel;         // one per instance
+layout(location = 7) in mat3 aNormalMatrix;  // its inverse transpose, made once per instance on the CPU
 uniform mat4 uViewProjection;
 out vec3 vWorldPos;
 out vec3 vLocalPos;
@@ -16,8 +17,8 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vLocalPos = aPosition;
-    // Inverse transpose keeps normals right under uneven scale (tiles and walls are stretched boxes).
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // Tiles and walls are stretched boxes: the inverse transpose keeps their normals right.
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
