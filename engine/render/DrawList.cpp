@@ -191,6 +191,9 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     out.sky = RenderSettings::skybox.get();
     out.ambientSky = Vector3(RenderSettings::ambientSkyColor);
     out.ambientGround = Vector3(RenderSettings::ambientGroundColor);
+    out.bloomIntensity = std::max(0.f, RenderSettings::bloomIntensity);
+    out.bloomThreshold = std::max(0.f, RenderSettings::bloomThreshold);
+    out.exposure = std::max(0.f, RenderSettings::exposure);
 
     float strongest = -1.f;
     for (Light* l : Light::Enabled()) {

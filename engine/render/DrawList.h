@@ -75,6 +75,9 @@ struct DrawList {
     const Material* sky = nullptr;
     Vector3 ambientSky{0.f};
     Vector3 ambientGround{0.f};
+    float bloomIntensity = 0.f;
+    float bloomThreshold = 1.f;
+    float exposure = 1.f;
     // The strongest enabled directional light; zero colour when there is none.
     Vector3 lightDirection{0.f, -1.f, 0.f};  // the way the light travels
     Vector3 lightColor{0.f};

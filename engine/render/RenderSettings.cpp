@@ -5,6 +5,9 @@ namespace Engine {
 std::shared_ptr<Material> RenderSettings::skybox;
 Color RenderSettings::ambientSkyColor{0.30f, 0.29f, 0.34f, 1.f};
 Color RenderSettings::ambientGroundColor{0.10f, 0.08f, 0.08f, 1.f};
+float RenderSettings::bloomIntensity = 0.55f;
+float RenderSettings::bloomThreshold = 1.f;
+float RenderSettings::exposure = 1.f;
 
 std::shared_ptr<Material> RenderSettings::MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,
                                                           float exponent) {

@@ -20,6 +20,11 @@ public:
     // Light from the sky above and bounced from below, added to every lit surface.
     static Color ambientSkyColor;
     static Color ambientGroundColor;
+    // The post-processing the renderer applies: bloom of what shines above
+    // the threshold (HDR units), and the exposure before tone mapping.
+    static float bloomIntensity;
+    static float bloomThreshold;
+    static float exposure;
 
     // A gradient sky material with the given colours.
     static std::shared_ptr<Material> MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,

@@ -331,7 +331,7 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
     targets_.Resolve();
 
     const auto& chain = targets_.bloom();
-    const bool bloom = settings.bloomIntensity > 0.f && !chain.empty();
+    const bool bloom = list_.bloomIntensity > 0.f && !chain.empty();
     if (bloom) {
         const ColorTarget& src = targets_.resolved();
         glBindFramebuffer(GL_FRAMEBUFFER, chain[0].fbo);
@@ -341,7 +341,7 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
         glBindTexture(GL_TEXTURE_2D, src.texture);
         prefilter_.Set("uSource", 0);
         prefilter_.Set("uTexel", Engine::Vector2(1.f / float(src.width), 1.f / float(src.height)));
-        prefilter_.Set("uThreshold", settings.bloomThreshold);
+        prefilter_.Set("uThreshold", list_.bloomThreshold);
         prefilter_.Set("uKnee", std::max(0.001f, settings.bloomKnee));
         FullscreenPass();
 
@@ -380,8 +380,8 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
     glBindTexture(GL_TEXTURE_2D, bloom ? chain[0].texture : targets_.resolved().texture);
     composite_.Set("uBloom", 1);
     composite_.Set("uHaveBloom", bloom ? 1 : 0);
-    composite_.Set("uBloomIntensity", settings.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
-    composite_.Set("uExposure", settings.exposure);
+    composite_.Set("uBloomIntensity", list_.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
+    composite_.Set("uExposure", list_.view.valid ? list_.exposure : 1.f);
     FullscreenPass();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);

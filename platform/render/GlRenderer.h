@@ -19,12 +19,10 @@ class Material;
 
 namespace Platform {
 
+// What the window decides; the scene's post-processing comes with the frame.
 struct RendererSettings {
     int msaaSamples = 4;
-    float bloomThreshold = 1.0f;
     float bloomKnee = 0.5f;
-    float bloomIntensity = 0.55f;
-    float exposure = 1.0f;
     float particleIntensity = 1.6f;
 };
 

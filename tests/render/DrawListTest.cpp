@@ -223,3 +223,19 @@ TEST_F(RenderWorld, ParticlesAndTheSkyReachTheFrame) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+TEST_F(RenderWorld, PostProcessingComesWithTheFrameAndStaysSane) {
+    Engine::RenderSettings::bloomIntensity = 1.5f;
+    Engine::RenderSettings::exposure = -2.f;  // a bad value must not turn the picture negative
+    Engine::DrawList list = Build();
+    Engine::RenderSettings::bloomIntensity = 0.55f;
+    Engine::RenderSettings::exposure = 1.f;
+    EXPECT_FLOAT_EQ(list.bloomIntensity, 1.5f);
+    EXPECT_FLOAT_EQ(list.exposure, 0.f);
+}
+
+}  // namespace
+}  // namespace RenderTests
