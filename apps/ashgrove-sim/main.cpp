@@ -9,7 +9,6 @@
 
 #include "SimAudio.h"
 #include "SimOptions.h"
-#include "SimMoves.h"
 #include "SimReport.h"
 #include "SimScript.h"
 #include "content/Content.h"
@@ -21,6 +20,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelAssets.h"
+#include "tools/play/MovePlayer.h"
 
 namespace fs = std::filesystem;
 
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     std::optional<std::vector<SimEvent>> script;
     {
         std::string error;
-        if (o.moves && !(moves = ParseMoves(*o.moves, error))) return Fail(error);
+        if (o.moves && !(moves = ParseMoves(*o.moves, error))) return Fail("--moves: " + error);
         if (o.script) {
             auto text = Engine::ReadFile(*o.script);
             if (!text) return Fail("cannot read the script \"" + *o.script + "\"");
@@ -102,7 +102,16 @@ int main(int argc, char** argv) {
         // The scene starts (board built, avatar placed) before the first key.
         world.RunFrame(o.frameTime);
     }
-    if (moves) moveRecords = PlayMoves(world, *moves, o.frameTime);
+    if (moves) {
+        moveRecords = nlohmann::json::array();
+        PlayMoves(world, *moves, o.frameTime, [&](const MoveOutcome& m) {
+            nlohmann::json rec = AvatarReport(world);
+            rec["move"] = std::string(1, m.move);
+            rec["result"] = m.result;
+            rec["seconds"] = m.seconds;
+            moveRecords.push_back(std::move(rec));
+        });
+    }
     if (script) {
         const double start = world.time().time;
         size_t next = 0;

@@ -1,8 +1,7 @@
-#include "SimMoves.h"
+#include "tools/play/MovePlayer.h"
 
 #include <cctype>
 
-#include "SimReport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/Devices.h"
@@ -10,8 +9,6 @@
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
-
-using nlohmann::json;
 
 namespace {
 
@@ -44,7 +41,7 @@ std::optional<std::vector<char>> ParseMoves(const std::string& text, std::string
         if (c == ' ' || c == ',' || c == '\t') continue;
         char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (u != 'U' && u != 'D' && u != 'L' && u != 'R') {
-            error = std::string("--moves takes U, D, L and R, not \"") + c + "\"";
+            error = std::string("moves are U, D, L and R, not \"") + c + "\"";
             return std::nullopt;
         }
         moves.push_back(u);
@@ -52,16 +49,21 @@ std::optional<std::vector<char>> ParseMoves(const std::string& text, std::string
     return moves;
 }
 
-json PlayMoves(Engine::World& world, const std::vector<char>& moves, float frameTime) {
-    json out = json::array();
+std::vector<MoveOutcome> PlayMoves(Engine::World& world, const std::vector<char>& moves, float frameTime,
+                                   const std::function<void(const MoveOutcome&)>& afterEach) {
+    std::vector<MoveOutcome> out;
     Engine::Keyboard* keyboard = Engine::Devices::keyboard();
     if (!keyboard) keyboard = &Engine::Devices::AddKeyboard();
     for (char m : moves) {
+        MoveOutcome outcome;
+        outcome.move = m;
         Engine::GameObject* systems = world.Find("Systems");
         auto* input = systems ? systems->GetComponent<Ashgrove::Core::InputSystem>() : nullptr;
         PlayerMovement* movement = input ? input->playerMovement.get() : nullptr;
         if (!input || !movement) {
-            out.push_back({{"move", std::string(1, m)}, {"error", "no avatar to move"}});
+            outcome.result = "no avatar";
+            out.push_back(outcome);
+            if (afterEach) afterEach(outcome);
             continue;
         }
         const int before = Ashgrove::Core::CommandsManager::GetCommandsEntered();
@@ -81,11 +83,10 @@ json PlayMoves(Engine::World& world, const std::vector<char>& moves, float frame
                    (!animator || animator->GetInteger("State") != 1);
         });
         const int after = Ashgrove::Core::CommandsManager::GetCommandsEntered();
-        json rec = AvatarReport(world);
-        rec["move"] = std::string(1, m);
-        rec["result"] = !finished ? "unfinished" : after > before ? "moved" : after < before ? "undone" : "still";
-        rec["seconds"] = world.time().time - startTime;
-        out.push_back(rec);
+        outcome.result = !finished ? "unfinished" : after > before ? "moved" : after < before ? "undone" : "still";
+        outcome.seconds = world.time().time - startTime;
+        out.push_back(outcome);
+        if (afterEach) afterEach(outcome);
     }
     return out;
 }

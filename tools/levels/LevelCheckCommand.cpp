@@ -1,0 +1,174 @@
+#include "tools/levels/LevelCheckCommand.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/level/LevelAssets.h"
+#include "tools/levels/LevelLint.h"
+#include "tools/levels/LevelReplay.h"
+
+namespace {
+
+struct Arguments {
+    std::vector<int> levels;
+    std::optional<std::string> map;
+    std::optional<std::string> moves;
+    bool help = false;
+};
+
+std::optional<Arguments> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    Arguments a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                err << "ashgrove-levels: " << arg << " needs a value\n";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--level") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || end != v->data() + v->size()) {
+                err << "ashgrove-levels: --level takes a level number, not \"" << *v << "\"\n";
+                return std::nullopt;
+            }
+            a.levels.push_back(n);
+        } else if (arg == "--map" || arg == "--moves") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            (arg == "--map" ? a.map : a.moves) = *v;
+        } else {
+            err << "ashgrove-levels: unknown argument " << arg << "\n";
+            return std::nullopt;
+        }
+    }
+    if ((a.map || a.moves) && a.levels.size() != 1) {
+        err << "ashgrove-levels: --map and --moves need exactly one --level\n";
+        return std::nullopt;
+    }
+    return a;
+}
+
+// Lints one level and replays its route; prints what it found.
+bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& mapText,
+                const std::optional<std::string>& routeText, std::ostream& out) {
+    const std::string name = "level " + level.MapName();
+    std::optional<std::string> text = mapText ? mapText : Engine::Resources::LoadText(level.MapName());
+    if (!text) {
+        out << name << ": FAIL: its colour map \"" << level.MapName() << "\" does not exist\n";
+        return false;
+    }
+    bool ok = true;
+    ColorMapData map;
+    {
+        Engine::LogCapture log;
+        map = ParseColorMap(*text);
+        for (const auto& line : log.Texts()) {
+            out << name << ": unreadable cell: " << line << "\n";
+            ok = false;
+        }
+    }
+    if (!level.MapSettings()) {
+        out << name << ": FAIL: no map settings\n";
+        return false;
+    }
+    LintResult lint = LintLevelMap(map, *level.MapSettings());
+    for (const auto& e : lint.errors) out << name << ": " << e << "\n";
+    ok = ok && lint.Clean();
+
+    std::optional<std::string> route = routeText ? routeText : ShippedRoute(level.Number());
+    if (!route) {
+        out << name << ": no winning route recorded in Data/solutions.json\n";
+        ok = false;
+    } else {
+        std::string error;
+        auto moves = ParseMoves(*route, error);
+        if (!moves) {
+            out << name << ": the route is unreadable: " << error << "\n";
+            ok = false;
+        } else {
+            ReplayResult r;
+            {
+                Engine::LogCapture quiet;  // the scene's own log is not the checker's output
+                r = ReplayRoute(level.Number(), *moves, mapText);
+            }
+            if (!r.error.empty()) {
+                out << name << ": " << r.error << "\n";
+                ok = false;
+            } else if (!r.won) {
+                out << name << ": the route \"" << *route << "\" does not win: it ends at (" << r.position.x << ", "
+                    << r.position.z << ") with " << r.remainingParts << " of " << r.totalParts << " parts\n";
+                ok = false;
+            } else {
+                out << name << ": won in " << moves->size() << " moves with " << r.remainingParts << " of "
+                    << r.totalParts << " parts left, " << r.stars << " stars\n";
+            }
+        }
+    }
+    for (const auto& n : lint.notes) out << name << ": " << n << "\n";
+    out << name << ": " << (ok ? "ok" : "FAIL") << "\n";
+    return ok;
+}
+
+}  // namespace
+
+std::string LevelCheckUsage() {
+    return "usage: ashgrove-levels [--level N]...\n"
+           "       ashgrove-levels --level N --map FILE.csv [--moves \"R U ...\"]\n"
+           "\n"
+           "Checks levels before they ship: one start, an end flag the start can reach, a\n"
+           "walkable area closed by blocking tiles, teleporter pads in pairs, every key with\n"
+           "its door; then replays the level's winning route (Assets/Data/solutions.json, or\n"
+           "--moves) in the real scene and checks that it wins within the wax budget.\n"
+           "--map checks a colour map being drawn, under level N's record.\n"
+           "Exit status: 0 every level passed, 1 a level failed, 2 bad arguments or an\n"
+           "unreadable file.\n";
+}
+
+int RunLevelCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::optional<Arguments> a = Parse(args, err);
+    if (!a) {
+        err << LevelCheckUsage();
+        return 2;
+    }
+    if (a->help) {
+        out << LevelCheckUsage();
+        return 0;
+    }
+    Content::RegisterAll();
+    LevelAssets& assets = LevelAssets::Shipped();
+    std::vector<const LevelSettings*> levels;
+    if (a->levels.empty()) {
+        levels = assets.Levels();
+    } else {
+        for (int n : a->levels) {
+            const LevelSettings* l = assets.FindLevel(n);
+            if (!l) {
+                err << "ashgrove-levels: there is no level " << n << "\n";
+                return 2;
+            }
+            levels.push_back(l);
+        }
+    }
+    std::optional<std::string> mapText;
+    if (a->map) {
+        mapText = Engine::ReadFile(*a->map);
+        if (!mapText) {
+            err << "ashgrove-levels: cannot read the colour map \"" << *a->map << "\"\n";
+            return 2;
+        }
+    }
+    bool all = true;
+    for (const LevelSettings* l : levels) all = CheckLevel(*l, mapText, a->moves, out) && all;
+    return all ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Checks a level's colour map against its legend before it ships: what a
+// player would run into (walking off the board, a pad without its twin, a key
+// without its door, an end the start cannot reach) is found here instead.
+#include <string>
+#include <vector>
+
+#include "game/level/ColorMap.h"
+#include "game/level/LevelData.h"
+
+struct LintResult {
+    std::vector<std::string> errors;
+    std::vector<std::string> notes;  // facts worth printing: size, counts
+
+    bool Clean() const { return errors.empty(); }
+};
+
+LintResult LintLevelMap(const ColorMapData& map, const MapGeneratorSettings& legend);
