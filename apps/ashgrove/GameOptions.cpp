@@ -26,7 +26,7 @@ const char* GameUsage() {
            "  --fullscreen       start in fullscreen (F11 switches at any time)\n"
            "  --no-vsync         do not wait for the display; the loop still keeps to 60 frames a second\n"
            "  --screenshot FILE  write a PNG of the window once T seconds of game time have passed, then exit\n"
-           "  --after-seconds T  seconds of game time before the screenshot (default 0: the first frame)\n"
+           "  --after-seconds T  seconds of game time before the screenshot (default 1; 0 for the first frame)\n"
            "  --frame-stats N    play N frames without pacing, print frame timings as JSON and exit\n"
            "  --help             print this text\n"
            "Keys: F11 fullscreen, F12 screenshot into the data folder.\n"

@@ -8,7 +8,7 @@ struct GameOptions {
     std::optional<int> level;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
-    double afterSeconds = 0.0;
+    double afterSeconds = 1.0;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
