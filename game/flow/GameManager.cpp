@@ -1,6 +1,8 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,22 +16,52 @@
 
 Engine::Ref<GameManager> GameManager::Get;
 
+namespace {
+
+// A stored boolean as its text form reads: "True" or "False" in any case,
+// blanks around it allowed.
+bool ReadBooleanSetting(std::string_view key, std::string_view defaultText) {
+    std::string text = Engine::PlayerPrefs::GetString(key, defaultText);
+    const auto first = text.find_first_not_of(" \t\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (text == "true") return true;
+    if (text != "false")
+        Engine::Log::Warning("The stored setting \"" + std::string(key) + "\" is not a boolean; read as false");
+    return false;
+}
+
+}  // namespace
+
 void GameManager::Awake() {
+    // The first game manager of the run stays; a copy in a later scene goes
+    // with its whole object.
     if (Get && Get.get() != this) {
         world().Destroy(&gameObject());
         return;
     }
     Get = this;
-    InvertYAxis = Engine::PlayerPrefs::GetString("yAxis", "false") == "true";
+    InvertYAxis = ReadBooleanSetting("yAxis", "false");
     world().DontDestroyOnLoad(gameObject());
-    // The theme is drawn before the new scene's objects take their materials.
-    Engine::Ref<GameManager> self(this);
-    world().sceneLoaded.AddListener(this, [self](const std::string&) {
+    // The theme is drawn before the new scene's objects take their materials,
+    // and before "Gameplay" announces its start.
+    world().sceneLoaded.AddListener(this, [self = Engine::Ref<GameManager>(this)](const std::string&) {
         if (self) self->SetRandomSkyMat();
     });
+    world().sceneLoaded.AddListener(this, [self = Engine::Ref<GameManager>(this)](const std::string& scene) {
+        if (self) self->OnSceneLoaded(scene);
+    });
     ObjectsUnactive.clear();
-    if (!currentLevel && firstLevel) LoadLevelSettings(firstLevel->Number());
+    LoadGameData();
 }
+
+void GameManager::OnDestroy() { world().sceneLoaded.RemoveListeners(this); }
+
+void GameManager::OnSceneLoaded(const std::string& scene) {
+    if (scene == GAMEPLAY_NAME) StartGame.Invoke();
+}
+
+void GameManager::ResetCurrentLevel() { world().LoadScene(world().activeSceneName()); }
 
 void GameManager::SetRandomSkyMat() {
     if (!randomMaterial) return;

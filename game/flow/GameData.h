@@ -1,0 +1,31 @@
+#pragma once
+// The progress record: the best stars of every completed level, the highest
+// level completed and the level to play. Kept as an XML text in the stored
+// setting "Gamedata".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameData {
+public:
+    // Best stars of each completed level; entry i belongs to level i + 1.
+    std::vector<int32_t> levelsScore;
+    // Highest level number completed so far; 0 when none.
+    int32_t lastLevelUnLock = 0;
+    // The level being played, or to be played next.
+    int32_t currentLevel = 0;
+
+    bool operator==(const GameData&) const = default;
+
+    // The stored form: an XML declaration, the root element with the schema
+    // namespace declarations, children indented two spaces per level.
+    std::string ToXml() const;
+
+    // Reads any well-formed document of the stored shape; an absent element
+    // keeps its field's initial value. A text that is not such a document
+    // (broken, another root, a number that is not a 32-bit integer) gives
+    // nothing and says why in `error`.
+    static std::optional<GameData> FromXml(std::string_view text, std::string* error = nullptr);
+};
