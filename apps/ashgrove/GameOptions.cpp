@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* GameUsage() {
     return "usage: ashgrove [--level N] [--data-dir DIR] [--width W] [--height H] [--fullscreen]\n"
-           "                [--no-vsync] [--screenshot FILE.png [--after-seconds T]] [--frame-stats N]\n"
+           "                [--no-vsync] [--msaa N] [--screenshot FILE.png [--after-seconds T]] [--frame-stats N]\n"
            "Opens the game window.\n"
            "  --level N          play level N straight away (default: start at the main menu)\n"
            "  --data-dir DIR     folder of the stored settings and F12 screenshots\n"
@@ -25,6 +25,8 @@ const char* GameUsage() {
            "  --height H         window height in screen units (default 720)\n"
            "  --fullscreen       start in fullscreen (F11 switches at any time)\n"
            "  --no-vsync         do not wait for the display; the loop still keeps to 60 frames a second\n"
+           "  --msaa N           samples per pixel for smooth edges: 0, 2, 4 or 8 (default 4; fewer where\n"
+           "                     the driver offers fewer)\n"
            "  --screenshot FILE  write a PNG of the window once T seconds of game time have passed, then exit\n"
            "  --after-seconds T  seconds of game time before the screenshot (default 1; 0 for the first frame)\n"
            "  --frame-stats N    play N frames without pacing, print frame timings as JSON and exit\n"
@@ -86,6 +88,10 @@ GameParse ParseGameArguments(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--no-vsync") {
             o.vsync = false;
+        } else if (a == "--msaa") {
+            if (!value()) return r;
+            if (!ParseNumber(v, o.msaa) || (o.msaa != 0 && o.msaa != 2 && o.msaa != 4 && o.msaa != 8))
+                return r.error = "--msaa takes 0, 2, 4 or 8, not \"" + v + "\"", r;
         } else if (a == "--frame-stats") {
             if (!value()) return r;
             if (!ParseNumber(v, o.frameStats) || o.frameStats < 1)

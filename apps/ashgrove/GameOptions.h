@@ -14,6 +14,7 @@ struct GameOptions {
     bool fullscreen = false;
     bool vsync = true;
     long frameStats = 0;
+    int msaa = 4;
     bool help = false;
 };
 

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     if (o.screenshot) run.screenshot = fs::path(*o.screenshot);
     run.afterSeconds = o.afterSeconds;
     run.frameStats = o.frameStats;
+    run.msaaSamples = o.msaa;
     run.screenshotFolder = dataDir;
     return host.Run(world, run);
 }

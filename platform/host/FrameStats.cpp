@@ -22,6 +22,7 @@ std::string FrameStatsReport::ToJson() const {
     j["vsync"] = vsync;
     j["width"] = width;
     j["height"] = height;
+    j["msaa"] = msaaSamples;
     j["renderer"] = renderer;
     return j.dump(2);
 }

@@ -13,6 +13,7 @@ struct FrameStatsReport {
     long peakResidentKb = 0;
     bool vsync = false;
     int width = 0, height = 0;
+    int msaaSamples = 0;
     std::string renderer;  // the GL renderer string
 
     std::string ToJson() const;

@@ -34,6 +34,7 @@ bool GameHost::Open(const WindowConfig& config, std::string& error) {
 int GameHost::Run(Engine::World& world, const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool timing = options.frameStats > 0;
+    renderer_->settings.msaaSamples = options.msaaSamples;
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());
     pacer.SetUncapped(timing);
@@ -122,6 +123,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.height = height;
         const GLubyte* name = glGetString(GL_RENDERER);
         stats.renderer = name ? reinterpret_cast<const char*>(name) : "";
+        stats.msaaSamples = renderer_->msaaSamples();
         std::cout << stats.ToJson() << "\n";
     }
     return status;

@@ -18,9 +18,11 @@ namespace Platform {
 struct RunOptions {
     // Write a PNG of the window once `afterSeconds` of game time have passed, then stop.
     std::optional<std::filesystem::path> screenshot;
-    double afterSeconds = 0.0;
+    double afterSeconds = 1.0;
     // Play this many frames without pacing, then print statistics as JSON and stop.
     long frameStats = 0;
+    // Samples per pixel of the 3D pass; the driver may offer fewer.
+    int msaaSamples = 4;
     // Where F12 saves its screenshots.
     std::filesystem::path screenshotFolder;
 };

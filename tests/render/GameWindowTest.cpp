@@ -132,6 +132,7 @@ TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
         {{"--after-seconds", "1"}, 2},
         {{"--screenshot", "x.png", "--after-seconds", "-1"}, 2},
         {{"--frame-stats", "0"}, 2},
+        {{"--msaa", "3"}, 2},
     };
     for (const Case& c : cases) {
         std::string joined;
