@@ -1,0 +1,22 @@
+#pragma once
+// The win panel: fills the stars one by one; "Next" records the win and moves
+// on, "Home" leaves without recording.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/ui/StartAnimation.h"
+
+namespace Ashgrove::Level::UI {
+
+class WinMenu : public Engine::Component {
+public:
+    // Editor-set: one per star in display order, at least three.
+    std::vector<Engine::Ref<StartAnimation>> Stars;
+
+    void PlayStars(int stars);
+    Engine::Routine ShowStars(int stars);
+    void NextLevel();
+    void GoHome();
+};
+
+}  // namespace Ashgrove::Level::UI
