@@ -1,6 +1,8 @@
 #include "content/meshes/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Content {
 using Engine::Mesh;
@@ -43,22 +45,32 @@ std::shared_ptr<Mesh> MakeBox(float size) {
 
 std::shared_ptr<Mesh> MakeRoundedBox(float radius, int segments) {
     // A unit box whose edges are rounded: a sphere of `radius` swept to the
-    // corners, made by pushing a subdivided cube's points outward.
+    // corners, made by pushing a cube's points outward. Each face's grid puts
+    // all its rows in the rounded bands and one wide cell across the flat
+    // middle, so the edges are smooth and the flat faces cost two triangles.
     auto m = Named("RoundedBox");
-    const int n = std::max(2, segments * 2 + 2);
-    const float h = 0.5f, inner = h - radius;
+    const float h = 0.5f;
+    radius = std::clamp(radius, 0.f, h);
+    const float inner = h - radius;
+    const int s = std::max(1, segments);
+    std::vector<float> t;  // 0..1 along a face edge
+    for (int k = 0; k <= s; ++k) t.push_back(radius * float(k) / float(s));
+    for (int k = 0; k <= s; ++k) t.push_back(1.f - radius + radius * float(k) / float(s));
+    if (radius >= h) t.erase(t.begin() + s + 1);  // the two bands meet in the middle
+    const int n = static_cast<int>(t.size()) - 1;
     auto face = [&](Vector3 origin, Vector3 du, Vector3 dv) {
         uint32_t base = static_cast<uint32_t>(m->positions.size());
+        const Vector3 flat = glm::normalize(glm::cross(dv, du));
         for (int j = 0; j <= n; ++j)
             for (int i = 0; i <= n; ++i) {
-                Vector3 p = origin + du * (float(i) / n) + dv * (float(j) / n);
+                Vector3 p = origin + du * t[i] + dv * t[j];
                 Vector3 c = glm::clamp(p, Vector3(-inner), Vector3(inner));
                 Vector3 dir = p - c;
                 float len = glm::length(dir);
-                Vector3 nrm = len > 1e-6f ? dir / len : glm::normalize(glm::cross(du, dv));
+                Vector3 nrm = len > 1e-6f ? dir / len : flat;
                 m->positions.push_back(c + nrm * radius);
                 m->normals.push_back(nrm);
-                m->uvs.emplace_back(float(i) / n, float(j) / n);
+                m->uvs.emplace_back(t[i], t[j]);
             }
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
