@@ -45,6 +45,8 @@ std::shared_ptr<Engine::Material> ParseSky(const json& j) {
     if (j.contains("ambientGround")) sky->SetColor("_AmbientGroundColor", ParseColor(j["ambientGround"]));
     if (j.contains("sun")) sky->SetColor("_SunColor", ParseColor(j["sun"]));
     if (j.contains("sunIntensity")) sky->SetFloat("_SunIntensity", j["sunIntensity"].get<float>());
+    if (j.contains("bloomIntensity")) sky->SetFloat("_BloomIntensity", j["bloomIntensity"].get<float>());
+    if (j.contains("exposure")) sky->SetFloat("_Exposure", j["exposure"].get<float>());
     return sky;
 }
 

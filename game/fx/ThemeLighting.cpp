@@ -1,10 +1,12 @@
 #include "game/fx/ThemeLighting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/flow/GameManager.h"
 #include "game/fx/MaterialsSettings.h"
+#include "game/fx/PostProcessVolume.h"
 
 void ThemeLighting::Start() {
     const MaterialsSettings* theme = GameManager::Get ? GameManager::Get->materialsSettings.get() : nullptr;
@@ -16,5 +18,10 @@ void ThemeLighting::Start() {
     if (auto* light = gameObject().GetComponent<Engine::Light>()) {
         if (sky->HasColor("_SunColor")) light->color = sky->GetColor("_SunColor");
         if (sky->HasFloat("_SunIntensity")) light->intensity = sky->GetFloat("_SunIntensity");
+    }
+    if (auto* volume = world().FindObjectOfType<PostProcessVolume>()) {
+        if (sky->HasFloat("_BloomIntensity")) volume->bloomIntensity = sky->GetFloat("_BloomIntensity");
+        if (sky->HasFloat("_Exposure")) volume->exposure = sky->GetFloat("_Exposure");
+        volume->Apply();
     }
 }

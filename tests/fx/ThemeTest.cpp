@@ -109,7 +109,8 @@ TEST(ShippedThemes, ReadsColoursFloatsAndTheLightOnTheSky) {
     auto theme = Content::ParseTheme("t", R"({
         "name": "Test",
         "sky": { "top": "#000000", "horizon": "#FF8000", "bottom": [0, 0, 0.5], "exponent": 2,
-                 "ambientSky": [0.1, 0.2, 0.3, 1], "sun": "#FFFFFF", "sunIntensity": 0.5 },
+                 "ambientSky": [0.1, 0.2, 0.3, 1], "sun": "#FFFFFF", "sunIntensity": 0.5,
+                 "bloomIntensity": 0.8, "exposure": 1.2 },
         "materials": [ { "name": "Ground", "shader": "Tile", "color": [0.5, 0.25, 1, 0.8],
                          "emission": "#FF0000", "floats": { "_Smoothness": 0.7 },
                          "colors": { "_AvatarGlowColor": "#00FF00" } } ] })");
@@ -127,6 +128,8 @@ TEST(ShippedThemes, ReadsColoursFloatsAndTheLightOnTheSky) {
     EXPECT_FLOAT_EQ(sky.GetFloat("_Exponent"), 2.f);
     EXPECT_EQ(sky.GetColor("_AmbientSkyColor"), Engine::Color(0.1f, 0.2f, 0.3f, 1.f));
     EXPECT_FLOAT_EQ(sky.GetFloat("_SunIntensity"), 0.5f);
+    EXPECT_FLOAT_EQ(sky.GetFloat("_BloomIntensity"), 0.8f);
+    EXPECT_FLOAT_EQ(sky.GetFloat("_Exposure"), 1.2f);
 }
 
 // ------------------------------------------------------ themes on scene load
@@ -213,6 +216,9 @@ TEST(ThemeOnLoad, TheThemeSetsTheSunAndTheAmbientLight) {
     EXPECT_FLOAT_EQ(sun->intensity, sky.GetFloat("_SunIntensity"));
     EXPECT_EQ(Engine::RenderSettings::ambientSkyColor, sky.GetColor("_AmbientSkyColor"));
     EXPECT_EQ(Engine::RenderSettings::ambientGroundColor, sky.GetColor("_AmbientGroundColor"));
+    // Bloom and exposure reach the renderer through the scene's volume.
+    EXPECT_FLOAT_EQ(Engine::RenderSettings::bloomIntensity, sky.GetFloat("_BloomIntensity"));
+    EXPECT_FLOAT_EQ(Engine::RenderSettings::exposure, sky.GetFloat("_Exposure"));
 }
 
 // --------------------------------------------- the assigner and the holder
