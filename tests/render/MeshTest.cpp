@@ -42,3 +42,31 @@ TEST(ShaderGlobals, VectorsAreSharedAndUnsetOnesReadZero) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+TEST(PrimitiveMeshes, RoundedBoxesFillTheUnitBoxWithRoundEdges) {
+    for (float radius : {0.05f, 0.12f, 0.3f, 0.5f}) {
+        SCOPED_TRACE(radius);
+        auto m = Content::MakeRoundedBox(radius, 3);
+        Engine::Vector3 lo(1e9f), hi(-1e9f);
+        for (size_t i = 0; i < m->positions.size(); ++i) {
+            const auto& p = m->positions[i];
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+            // Every point lies on the sphere of `radius` around the inner box.
+            Engine::Vector3 c = glm::clamp(p, Engine::Vector3(-0.5f + radius), Engine::Vector3(0.5f - radius));
+            EXPECT_NEAR(glm::length(p - c), radius, 1e-4f);
+            if (glm::length(p - c) > 1e-4f) {
+                EXPECT_GT(glm::dot(glm::normalize(p - c), m->normals[i]), 0.999f);
+            }
+        }
+        EXPECT_NEAR(lo.x, -0.5f, 1e-5f);
+        EXPECT_NEAR(hi.y, 0.5f, 1e-5f);
+        EXPECT_NEAR(hi.z, 0.5f, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace RenderTests
