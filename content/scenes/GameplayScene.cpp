@@ -3,6 +3,9 @@
 #include "content/Content.h"
 #include "content/avatar/Hud.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/EndSequences.h"
+#include "game/elements/GameOverCtrl.h"
+#include "game/elements/Win.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/themes/Decorations.h"
 #include "content/themes/Themes.h"
@@ -47,6 +50,9 @@ void FrameBoard(Engine::World& world, const MapGenerator& map) {
 }  // namespace
 
 void CreatePersistentObjects(Engine::World& world) {
+    // The game manager reads the progress and picks its level when it wakes,
+    // so its level records are set first, also outside a scene build.
+    Engine::World::BuildBatch batch(world);
     GameObject& gm = world.CreateGameObject("GameManager");
     auto& manager = gm.AddComponent<GameManager>();
     LevelAssets& assets = LevelAssets::Shipped();
@@ -127,8 +133,16 @@ void BuildGameplayScene(Engine::World& world) {
     light.transform().SetRotation(Engine::EulerDegrees(50.f, -30.f, 0.f));
     // The theme sets the sun and the ambient light.
     light.AddComponent<ThemeLighting>();
+
+    // The win and game-over presentations the level manager plays.
+    level._winController = &BuildWinController(world);
+    level._gameOverCtrl = &BuildGameOverController(world);
 }
 
-void RegisterScenes() { Engine::Registry::RegisterScene("Gameplay", BuildGameplayScene); }
+void RegisterScenes() {
+    Engine::Registry::RegisterScene("Gameplay", BuildGameplayScene);
+    Engine::Registry::RegisterScene("MainMenu", BuildMainMenuScene);
+    Engine::Registry::RegisterScene("LevelsMenu", BuildLevelsMenuScene);
+}
 
 }  // namespace Content

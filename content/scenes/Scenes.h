@@ -7,4 +7,6 @@ namespace Content {
 // Registers "Gameplay" (and the menus as they arrive).
 void RegisterScenes();
 void BuildGameplayScene(Engine::World& world);
+void BuildMainMenuScene(Engine::World& world);
+void BuildLevelsMenuScene(Engine::World& world);
 }  // namespace Content

@@ -1,0 +1,38 @@
+// "LevelsMenu": the level selection's scene. This is its frame (the objects
+// that live across scenes, the camera, the event system and the way back);
+// the level buttons are placed by the level selection.
+#include "content/Content.h"
+#include "content/scenes/MenuWidgets.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/flow/ChargeScene.h"
+#include "game/flow/GameManager.h"
+
+namespace Content {
+using Engine::GameObject;
+
+void BuildLevelsMenuScene(Engine::World& world) {
+    CreatePersistentObjects(world);
+    GameObject& camera = world.CreateGameObject("Main Camera");
+    auto& cam = camera.AddComponent<Engine::Camera>();
+    cam.isMain = true;
+    cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
+    Engine::EventSystem& events = Menu::EventSystem(world);
+
+    GameObject& canvas = Menu::Canvas(world, "LevelsCanvas");
+    auto& loader = canvas.AddComponent<ChargeScene>();
+    GameObject& title = Menu::Box(canvas, "Title", {0.5f, 1.f}, {0.f, -40.f}, {600.f, 80.f});
+    Menu::Label(title, "Text", "Levels", 60.f, Engine::TextAnchor::MiddleCenter, Menu::kInk, true);
+    auto& back = Menu::Button(canvas, "BackButton", "Back", {0.f, 1.f}, {40.f, -40.f}, {160.f, 64.f},
+                              Menu::kAshButton, 28.f);
+    Engine::Ref<ChargeScene> loaderRef(&loader);
+    back.onClick.AddListener([loaderRef] {
+        if (loaderRef) loaderRef->LoadScene(GameManager::MAIN_MENU_NAME);
+    });
+    events.firstSelectedGameObject = &back.gameObject();
+}
+
+}  // namespace Content
