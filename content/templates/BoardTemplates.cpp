@@ -9,8 +9,17 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "content/sounds/GameSounds.h"
+#include "content/templates/ElementMotion.h"
+#include "engine/anim/Animator.h"
 #include "game/avatar/PieceReconstruct.h"
+#include "game/elements/DisplaceGround.h"
+#include "game/elements/Door.h"
+#include "game/elements/EndPrefab.h"
+#include "game/elements/IceCube.h"
+#include "game/elements/Key.h"
 #include "game/elements/Teleporter.h"
+#include "game/fx/FloatingObjects.h"
 #include "game/fx/MaterialAsignable.h"
 
 namespace Content {
@@ -29,16 +38,35 @@ std::shared_ptr<Engine::Material> Look(const char* name, Color color, Color emis
     return m;
 }
 
+template <typename RendererType = Engine::MeshRenderer>
 GameObject& Part(GameObject& parent, const char* name, const char* mesh, const std::shared_ptr<Engine::Material>& look,
                  Vector3 position, Vector3 scale) {
+    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalScale(scale);
+    auto& r = go.AddComponent<RendererType>();
+    r.mesh = Engine::Meshes::Find(mesh);
+    r.SetSharedMaterial(look);
+    // The current theme's material of the same name replaces this look.
+    go.AddComponent<MaterialAsignable>().materialName = look->name;
+    return go;
+}
+
+// A part in a look of its own, which no theme replaces.
+GameObject& PlainPart(GameObject& parent, const char* name, const char* mesh,
+                      const std::shared_ptr<Engine::Material>& look, Vector3 position, Vector3 scale) {
     GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
     go.transform().SetLocalPosition(position);
     go.transform().SetLocalScale(scale);
     auto& r = go.AddComponent<Engine::MeshRenderer>();
     r.mesh = Engine::Meshes::Find(mesh);
     r.SetSharedMaterial(look);
-    // The current theme's material of the same name replaces this look.
-    go.AddComponent<MaterialAsignable>().materialName = look->name;
+    return go;
+}
+
+GameObject& Pivot(GameObject& parent, const char* name, Vector3 position) {
+    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
+    go.transform().SetLocalPosition(position);
     return go;
 }
 
@@ -66,6 +94,9 @@ struct Looks {
     std::shared_ptr<Engine::Material> keyA = Look("KeyA", {0.3f, 0.6f, 1.f, 1.f}, {0.1f, 0.2f, 0.4f, 1.f});
     std::shared_ptr<Engine::Material> doorB = Look("DoorB", {0.55f, 0.2f, 0.55f, 1.f});
     std::shared_ptr<Engine::Material> keyB = Look("KeyB", {1.f, 0.35f, 1.f, 1.f}, {0.4f, 0.1f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> sheen = Look("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
+    std::shared_ptr<Engine::Material> halo = Look("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
+    std::shared_ptr<Engine::Material> lock = Look("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
 };
 
 Looks& L() {
@@ -77,15 +108,50 @@ void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look) 
     Part(go, "Block", "RoundedBox", look, {0.f, -0.5f, 0.f}, {0.96f, 1.f, 0.96f});
 }
 
-void Door(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
-    Part(go, "Door", "Box", look, {0.f, 0.6f, 0.f}, {0.9f, 1.2f, 0.2f});
+// A frame of two posts and a lintel, and two panels that swing open on
+// their hinges; the key comes to rest in the lock between them.
+void DoorTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int linkIndex) {
+    Part(go, "PostL", "Box", L().pole, {-0.45f, 0.65f, 0.f}, {0.1f, 1.3f, 0.26f});
+    Part(go, "PostR", "Box", L().pole, {0.45f, 0.65f, 0.f}, {0.1f, 1.3f, 0.26f});
+    Part(go, "Lintel", "Box", L().pole, {0.f, 1.33f, 0.f}, {1.0f, 0.12f, 0.28f});
+    GameObject& rig = Pivot(go, "Rig", {0.f, 0.f, 0.f});
+    GameObject& hingeL = Pivot(rig, "HingeL", {-0.4f, 0.f, 0.f});
+    GameObject& hingeR = Pivot(rig, "HingeR", {0.4f, 0.f, 0.f});
+    Part(hingeL, "PanelL", "RoundedBox", look, {0.2f, 0.62f, 0.f}, {0.39f, 1.2f, 0.12f});
+    GameObject& panelR = Part<Engine::SkinnedMeshRenderer>(hingeR, "PanelR", "RoundedBox", look, {-0.2f, 0.62f, 0.f},
+                                                         {0.39f, 1.2f, 0.12f});
+    panelR.GetComponent<Engine::SkinnedMeshRenderer>()->material().SetFloat("_Open", 0.f);
+    GameObject& lockPart = PlainPart(rig, "Lock", "Cylinder", L().lock, {0.f, 0.62f, 0.f}, {0.16f, 0.16f, 0.16f});
+    lockPart.transform().SetLocalRotation(Engine::EulerDegrees(90.f, 0.f, 0.f));
+    GameObject& bone = Pivot(rig, "KeyBone", {0.f, 0.62f, 0.f});
+    auto& animator = rig.AddComponent<Engine::Animator>();
+    auto& panels = rig.AddComponent<DoorPanels>();
+    panels.animator = &animator;
+    panels.leftHinge = &hingeL;
+    panels.rightHinge = &hingeR;
+    panels.skin = panelR.GetComponent<Engine::SkinnedMeshRenderer>();
+    panels.lock = lockPart.GetComponent<Engine::MeshRenderer>();
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
+    auto& door = go.AddComponent<::Door>();
+    door.linkIndex = linkIndex;
+    door.keyBone = &bone;
+    door.doorClip = Engine::AudioClips::Find(std::string(SoundNames::DoorOpen));
 }
 
-void Key(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
-    Part(go, "Bow", "Cylinder", look, {0.f, 0.55f, 0.f}, {0.3f, 0.06f, 0.3f});
-    Part(go, "Shaft", "Box", look, {0.f, 0.55f, 0.25f}, {0.07f, 0.07f, 0.35f});
+// The key floats above its tile, turning slowly; its shaft is its forward
+// axis, the way it enters the lock.
+void KeyTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int linkIndex) {
+    Part(go, "Bow", "Cylinder", look, {0.f, 0.55f, -0.12f}, {0.26f, 0.06f, 0.26f});
+    Part(go, "Shaft", "Box", look, {0.f, 0.55f, 0.1f}, {0.06f, 0.06f, 0.36f});
+    Part(go, "Bit", "Box", look, {0.f, 0.5f, 0.24f}, {0.05f, 0.1f, 0.08f});
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
+    auto& floating = go.AddComponent<FloatingObjects>();
+    floating.factor = 4.f;
+    floating.speed = 2.5f;
+    floating.rotate = true;
+    floating.rotateSpeed = 1.2f;
+    auto& key = go.AddComponent<::Key>();
+    key.linkIndex = linkIndex;
 }
 
 void WaxPiece(GameObject& go, float height, int value) {
@@ -104,43 +170,66 @@ void RegisterBoardTemplates() {
     const int ground = Engine::Layers::NameToLayer("Ground");
     const int elements = Engine::Layers::NameToLayer("Elements");
 
+    // Ground waits below and flies in as the avatar comes near.
     Registry::RegisterTemplate("NormalGround2", [ground](GameObject& go) {
         GroundBlock(go, L().ground);
         CellTrigger(go, ground);
+        go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("StartGround", [ground](GameObject& go) {
         GroundBlock(go, L().start);
         CellTrigger(go, ground);
+        go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("IceGround", [ground](GameObject& go) {
         GroundBlock(go, L().ice);
+        // Streaks of frost catch the light across the top.
+        GameObject& a = PlainPart(go, "SheenA", "Box", L().sheen, {-0.12f, 0.005f, 0.05f}, {0.08f, 0.01f, 0.7f});
+        a.transform().SetLocalRotation(Engine::EulerDegrees(0.f, 35.f, 0.f));
+        GameObject& b = PlainPart(go, "SheenB", "Box", L().sheen, {0.18f, 0.005f, -0.1f}, {0.05f, 0.01f, 0.45f});
+        b.transform().SetLocalRotation(Engine::EulerDegrees(0.f, 35.f, 0.f));
         CellTrigger(go, ground);
+        go.AddComponent<Ashvale::MeChanics::IceCube>().iceClip =
+            Engine::AudioClips::Find(std::string(SoundNames::IceSlide));
     });
     Registry::RegisterTemplate("Wall", [](GameObject& go) {
         Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.1f, 0.f}, {1.f, 1.8f, 1.f});
     });
     Registry::RegisterTemplate("End", [elements](GameObject& go) {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});
-        Part(go, "Flag", "Box", L().flag, {0.2f, 1.0f, 0.f}, {0.4f, 0.28f, 0.03f});
+        Part(go, "Knob", "Sphere", L().wick, {0.f, 1.23f, 0.f}, {0.09f, 0.09f, 0.09f});
+        GameObject& pivot = Pivot(go, "FlagPivot", {0.f, 1.0f, 0.f});
+        GameObject& inner = Part(pivot, "Flag", "Box", L().flag, {0.2f, 0.f, 0.f}, {0.4f, 0.28f, 0.03f});
+        GameObject& tipPivot = Pivot(pivot, "TipPivot", {0.4f, 0.f, 0.f});
+        GameObject& tip = Part(tipPivot, "FlagTip", "Box", L().flag, {0.1f, 0.f, 0.f}, {0.2f, 0.24f, 0.03f});
+        (void)inner;
+        auto& wave = go.AddComponent<FlagWave>();
+        wave.pivot = &pivot;
+        wave.cloth = &tipPivot;
+        (void)tip;
         CellTrigger(go, elements);
+        go.AddComponent<EndPrefab>();
     });
     Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 0.25f, 1); });
     Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 0.4f, 2); });
     Registry::RegisterTemplate("Teleporter", [elements](GameObject& go) {
         // Stands half a tile lower than the ground: its block reaches the same top.
         Part(go, "Block", "RoundedBox", L().padBase, {0.f, 0.f, 0.f}, {0.96f, 1.f, 0.96f});
-        Part(go, "Pad", "Cylinder", L().pad, {0.f, 0.52f, 0.f}, {0.7f, 0.04f, 0.7f});
-        go.AddComponent<Teleporter>();
+        GameObject& pad = Part(go, "Pad", "Cylinder", L().pad, {0.f, 0.52f, 0.f}, {0.7f, 0.04f, 0.7f});
+        PlainPart(go, "Halo", "Cylinder", L().halo, {0.f, 0.6f, 0.f}, {0.5f, 0.12f, 0.5f});
+        go.AddComponent<PadGlow>().glow = pad.GetComponent<Engine::MeshRenderer>();
+        go.AddComponent<Teleporter>().teleportClip = Engine::AudioClips::Find(std::string(SoundNames::Teleport));
         go.SetLayer(elements);
         auto& c = go.AddComponent<Engine::BoxCollider>();
         c.isTrigger = true;
         c.center = Vector3(0.f, 0.75f, 0.f);
         c.size = Vector3(0.8f, 0.5f, 0.8f);
     });
-    Registry::RegisterTemplate("DoorA", [](GameObject& go) { Door(go, L().doorA); });
-    Registry::RegisterTemplate("KeyA", [](GameObject& go) { Key(go, L().keyA); });
-    Registry::RegisterTemplate("DoorB", [](GameObject& go) { Door(go, L().doorB); });
-    Registry::RegisterTemplate("KeyB", [](GameObject& go) { Key(go, L().keyB); });
+    // Each door-and-key pair has templates of its own, paired by link index.
+    Registry::RegisterTemplate("DoorA", [](GameObject& go) { DoorTile(go, L().doorA, 0); });
+    Registry::RegisterTemplate("KeyA", [](GameObject& go) { KeyTile(go, L().keyA, 0); });
+    Registry::RegisterTemplate("DoorB", [](GameObject& go) { DoorTile(go, L().doorB, 1); });
+    Registry::RegisterTemplate("KeyB", [](GameObject& go) { KeyTile(go, L().keyB, 1); });
 }
 
 }  // namespace Content

@@ -6,6 +6,8 @@
 #include "game/audio/LevelMusic.h"
 #include "game/avatar/BodyDestruction.h"
 #include "game/avatar/PlayerMovement.h"
+#include "game/elements/GameOverCtrl.h"
+#include "game/elements/Win.h"
 #include "game/flow/GameManager.h"
 
 namespace Ashgrove::Core {
@@ -55,6 +57,7 @@ Engine::Routine LevelManager::PlayFinishCoroutine() {
         if (auto* movement = body->GetComponent<PlayerMovement>()) movement->ResetRotation();
     }
     if (_MapSongAudioPlayer) _MapSongAudioPlayer->Stop(0.5f);
+    if (_winController) _winController->Play();
     if (GameManager::Get) GameManager::Get->IsPlaying = false;
     co_await Engine::WaitSeconds(_winningTime);
     if (GameManager::Get) GameManager::Get->OpenWin(_stars);
@@ -63,6 +66,7 @@ Engine::Routine LevelManager::PlayFinishCoroutine() {
 void LevelManager::GameOver() {
     if (_MapSongAudioPlayer) _MapSongAudioPlayer->Stop(0.5f);
     Engine::Log::Info("Level game over");
+    if (_gameOverCtrl) _gameOverCtrl->Play();
 }
 
 void LevelManager::ResetGame() {

@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "game/level/LevelData.h"
 
+namespace Ashvale::Levels {
+class Win;
+class GameOverCtrl;
+}  // namespace Ashvale::Levels
+
 namespace Ashgrove::Core {
 
 class AudioSourcePlayer;
@@ -19,6 +24,9 @@ public:
     std::string _winningSound;
     // Editor-set: the player that carries the level's background music.
     Engine::Ref<AudioSourcePlayer> _MapSongAudioPlayer;
+    // Editor-set: the win and game-over presentations of this scene.
+    Engine::Ref<Ashvale::Levels::Win> _winController;
+    Engine::Ref<Ashvale::Levels::GameOverCtrl> _gameOverCtrl;
     const LevelSettings* settings = nullptr;
     Engine::Ref<AudioSourcePlayer> _audioSource;
     // Seconds of play this attempt, the time the win is rated on.
