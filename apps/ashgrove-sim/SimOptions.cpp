@@ -17,10 +17,14 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
            "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"] [--script FILE]\n"
-           "                    [--audio-out FILE.wav] [--dump-clips DIR]\n"
+           "                    [--audio-out FILE.wav] [--dump-clips DIR] [--scene NAME]\n"
            "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
            "time and prints what happened as one JSON object.\n"
            "  --level N        level number to play (default 1)\n"
+           "  --scene NAME     start in this scene instead: \"MainMenu\", \"LevelsMenu\" or \"Gameplay\";\n"
+           "                   a menu keeps the stored progress's level unless --level is given;\n"
+           "                   scripted touches press the menus' buttons, and the JSON's \"buttons\"\n"
+           "                   lists the scene's buttons with their captions and screen centres\n"
            "  --map FILE.csv   build the level with this colour map instead of the shipped one\n"
            "  --seconds T      run T seconds of game time (default 1)\n"
            "  --frames N       run N frames\n"
@@ -58,6 +62,11 @@ SimParse ParseSimArguments(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             if (!value(v)) return r;
             if (!ParseNumber(v, o.level)) return r.error = "--level takes a whole number, not \"" + v + "\"", r;
+            o.levelGiven = true;
+        } else if (a == "--scene") {
+            if (!value(v)) return r;
+            if (v.empty()) return r.error = "--scene needs a scene name", r;
+            o.scene = v;
         } else if (a == "--map") {
             if (!value(v)) return r;
             o.mapFile = v;

@@ -6,6 +6,9 @@
 
 struct SimOptions {
     int level = 1;
+    bool levelGiven = false;
+    // The scene to start in ("Gameplay" unless given).
+    std::optional<std::string> scene;
     std::optional<std::string> mapFile;
     std::optional<double> seconds;
     std::optional<long> frames;

@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/avatar/BodyDestruction.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/PlayerMovement.h"
@@ -89,6 +93,35 @@ json AvatarReport(Engine::World& world) {
     out["AlreadyWin"] = Ashgrove::Core::LevelManager::Get ? Ashgrove::Core::LevelManager::Get->AlreadyWin() : false;
     if (auto* hud = Ashgrove::Core::CanvasData::Get.get())
         out["hud"] = {{"NumberOfPieces", hud->PiecesText()}, {"TimeLabel", hud->TimeText()}};
+    return out;
+}
+
+json ProgressReport() {
+    json out;
+    const GameManager* gm = GameManager::Get.get();
+    if (!gm) return nullptr;
+    const GameData& data = gm->gameData();
+    out["levelsScore"] = data.levelsScore;
+    out["lastLevelUnLock"] = data.lastLevelUnLock;
+    out["currentLevel"] = data.currentLevel;
+    out["currentLevelRecord"] = gm->currentLevel ? json(gm->currentLevel->Number()) : json(nullptr);
+    out["nextScene"] = gm->_nextScene;
+    out["Gamedata"] = Engine::PlayerPrefs::GetString("Gamedata", "");
+    return out;
+}
+
+json ButtonsReport(Engine::World& world) {
+    json out = json::array();
+    for (Engine::Button* b : world.FindObjectsOfType<Engine::Button>()) {
+        json entry{{"name", b->gameObject().name()}, {"interactable", b->IsInteractable()}};
+        if (auto* caption = b->gameObject().transform().Find("Text"))
+            if (auto* text = caption->gameObject().GetComponent<Engine::Text>()) entry["caption"] = text->text;
+        if (auto* rt = b->GetComponent<Engine::RectTransform>()) {
+            const Engine::Vector2 c = rt->ScreenRect().center();
+            entry["center"] = json::array({c.x, c.y});
+        }
+        out.push_back(entry);
+    }
     return out;
 }
 

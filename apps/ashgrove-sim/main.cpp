@@ -18,6 +18,8 @@
 #include "engine/input/Devices.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerFromDevices.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelAssets.h"
 #include "tools/play/MovePlayer.h"
@@ -81,10 +83,17 @@ int main(int argc, char** argv) {
     SimAudioRecorder audio;
     if (o.audioOut && !audio.Open(*o.audioOut)) return Fail("cannot write the audio file \"" + *o.audioOut + "\"");
 
+    const std::string scene = o.scene.value_or(GameManager::GAMEPLAY_NAME);
+    if (!Engine::Registry::FindScene(scene)) return Fail("there is no scene \"" + scene + "\"");
+    // Menus are pressed with the scripted touches.
+    Engine::EventSystem::SetPointerSource(Engine::FillPointerInputFromDevices);
+
     Engine::World world;
     Content::CreatePersistentObjects(world);
-    if (GameManager::Get) GameManager::Get->LoadLevelSettings(o.level);
-    world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
+    // A menu goes on from the stored progress unless a level is asked for.
+    if (GameManager::Get && (scene == GameManager::GAMEPLAY_NAME || o.levelGiven))
+        GameManager::Get->LoadLevelSettings(o.level);
+    world.LoadSceneImmediate(scene);
 
     std::optional<std::vector<char>> moves;
     std::optional<std::vector<SimEvent>> script;
@@ -131,6 +140,8 @@ int main(int argc, char** argv) {
     out["level"] = o.level;
     out["board"] = BoardReport(world);
     out["avatar"] = AvatarReport(world);
+    out["progress"] = ProgressReport();
+    out["buttons"] = ButtonsReport(world);
     if (o.moves) out["moves"] = moveRecords;
     if (script) out["scriptEvents"] = script->size();
     out["frameCount"] = world.time().frameCount;
