@@ -145,10 +145,15 @@ void ExpectDressedIn(Engine::World& world, const MaterialsSettings& theme, int* 
         ASSERT_TRUE(wanted) << theme.name << " lacks \"" << asks->materialName << "\"";
         ASSERT_TRUE(renderer->sharedMaterial()) << asks->gameObject().path();
         EXPECT_EQ(renderer->sharedMaterial()->name, asks->materialName);
-        if (asks->gameObject().name() == "Pad")
-            EXPECT_NE(renderer->sharedMaterial(), wanted.get());  // the teleporter gave it its pair colour
-        else
-            EXPECT_EQ(renderer->sharedMaterial(), wanted.get()) << asks->gameObject().path();
+        const Material* shown = renderer->sharedMaterial();
+        if (asks->gameObject().name() == "Pad") {
+            EXPECT_NE(shown, wanted.get());  // the teleporter gave it its pair colour
+        } else if (shown != wanted.get()) {
+            // Its own copy, taken after the theme's material was given (a door
+            // that dissolves, say): it still wears the theme's colour.
+            EXPECT_EQ(shown->GetColor("_Color"), wanted->GetColor("_Color")) << asks->gameObject().path();
+            EXPECT_EQ(shown->shader(), wanted->shader()) << asks->gameObject().path();
+        }
         ++n;
     }
     if (checked) *checked = n;
