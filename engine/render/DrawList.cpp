@@ -48,8 +48,9 @@ ViewData DrawListBuilder::MakeView(const Camera& camera, float aspect) {
     v.view = camera.worldToCameraMatrix();
     v.projection = camera.projectionMatrix(aspect);
     v.viewProjection = v.projection * v.view;
-    v.position = camera.transform().position();
-    v.forward = camera.transform().forward();
+    const CameraPose pose = camera.viewPose();
+    v.position = pose.position;
+    v.forward = pose.rotation * Vector3(0.f, 0.f, 1.f);
     v.background = camera.backgroundColor;
     v.valid = true;
     return v;

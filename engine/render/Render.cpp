@@ -87,14 +87,23 @@ Camera* Camera::main() {
     return Cameras().empty() ? nullptr : Cameras().front();
 }
 
+CameraPose Camera::viewPose() const {
+    if (hasOverride_) return override_;
+    CameraPose p;
+    p.position = transform().position();
+    p.rotation = transform().rotation();
+    p.fieldOfView = fieldOfView;
+    return p;
+}
+
 glm::mat4 Camera::worldToCameraMatrix() const {
-    const Transform& t = transform();
-    glm::mat4 pose = glm::translate(glm::mat4(1.f), t.position()) * glm::mat4_cast(t.rotation());
+    CameraPose p = viewPose();
+    glm::mat4 pose = glm::translate(glm::mat4(1.f), p.position) * glm::mat4_cast(p.rotation);
     return glm::inverse(pose);
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0.f ? aspect : 1.f, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(viewPose().fieldOfView), aspect > 0.f ? aspect : 1.f, nearClip, farClip);
 }
 
 }  // namespace Engine

@@ -39,6 +39,13 @@ private:
 // renderer; it exists so templates and game code can ask for it by type.
 class SkinnedMeshRenderer : public MeshRenderer {};
 
+// A camera pose: where it is, which way it looks and how wide.
+struct CameraPose {
+    Vector3 position{0.f};
+    Quaternion rotation{1.f, 0.f, 0.f, 0.f};
+    float fieldOfView = 60.f;
+};
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.f;  // vertical, degrees
@@ -54,10 +61,21 @@ public:
     // Every enabled camera on an active object, of every world.
     static const std::vector<Camera*>& Enabled();
 
-    // World to view space: +x right, +y up, +z the way the camera looks.
+    // What the camera shows: its own transform and field of view, unless a
+    // camera brain is showing a virtual camera through it.
+    CameraPose viewPose() const;
+    void SetViewOverride(const CameraPose& pose) { override_ = pose; hasOverride_ = true; }
+    void ClearViewOverride() { hasOverride_ = false; }
+    bool hasViewOverride() const { return hasOverride_; }
+
+    // World to view space of the shown pose: +x right, +y up, +z the way the camera looks.
     glm::mat4 worldToCameraMatrix() const;
-    // View to clip space for the given width / height.
+    // View to clip space of the shown pose for the given width / height.
     glm::mat4 projectionMatrix(float aspect) const;
+
+private:
+    CameraPose override_;
+    bool hasOverride_ = false;
 };
 
 enum class LightType { Directional, Point };

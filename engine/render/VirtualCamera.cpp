@@ -51,56 +51,54 @@ CameraPose BlendPoses(const CameraPose& from, const CameraPose& to, float t) {
     return p;
 }
 
-CameraPose CameraBrain::Current() const {
-    CameraPose p;
-    p.position = transform().position();
-    p.rotation = transform().rotation();
-    if (const Camera* cam = GetComponent<Camera>()) p.fieldOfView = cam->fieldOfView;
-    return p;
-}
-
-void CameraBrain::Apply(const CameraPose& pose) {
-    transform().SetPosition(pose.position);
-    transform().SetRotation(pose.rotation);
-    if (Camera* cam = GetComponent<Camera>()) cam->fieldOfView = pose.fieldOfView;
-}
-
 void CameraBrain::LateUpdate() { Step(world().time().unscaledDeltaTime); }
 
-void CameraBrain::Step(float realDelta) {
-    VirtualCamera* live = VirtualCamera::Live(world());
-    if (!live) {
-        live_.Reset();
-        hadLive_ = false;
-        blending_ = false;
-        return;
-    }
-    CameraPose target;
-    target.position = live->transform().position();
-    target.rotation = live->transform().rotation();
-    target.fieldOfView = live->fieldOfView;
+void CameraBrain::OnDisable() {
+    if (Camera* cam = GetComponent<Camera>()) cam->ClearViewOverride();
+    live_.Reset();
+    started_ = false;
+    blending_ = false;
+}
 
-    if (live_.get() != live) {
-        // The first virtual camera of a scene cuts; later changes blend from
-        // wherever the view is now, even in the middle of another blend.
-        blending_ = hadLive_ && blendTime > 0.f;
+void CameraBrain::Step(float realDelta) {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) return;
+    VirtualCamera* candidate = VirtualCamera::Live(world());
+    VirtualCamera* live = candidate && candidate->priority() > ownPriority ? candidate : nullptr;
+
+    CameraPose own;
+    own.position = transform().position();
+    own.rotation = transform().rotation();
+    own.fieldOfView = cam->fieldOfView;
+    CameraPose target = own;
+    if (live) {
+        target.position = live->transform().position();
+        target.rotation = live->transform().rotation();
+        target.fieldOfView = live->fieldOfView;
+    }
+
+    if (!started_ || live_.get() != live) {
+        // The first frame cuts; later changes blend from what is shown now,
+        // even from the middle of another blend.
+        blending_ = started_ && blendTime > 0.f;
         blendElapsed_ = 0.f;
-        blendFrom_ = Current();
+        blendFrom_ = cam->viewPose();
         live_.Reset(live);
-        hadLive_ = true;
+        started_ = true;
     }
     if (blending_) {
         blendElapsed_ += std::max(0.f, realDelta);
         float t = blendElapsed_ / blendTime;
-        if (t >= 1.f) {
-            blending_ = false;
-            Apply(target);
-        } else {
-            Apply(BlendPoses(blendFrom_, target, t));
+        if (t < 1.f) {
+            cam->SetViewOverride(BlendPoses(blendFrom_, target, t));
+            return;
         }
-        return;
+        blending_ = false;
     }
-    Apply(target);
+    if (live)
+        cam->SetViewOverride(target);
+    else
+        cam->ClearViewOverride();
 }
 
 }  // namespace Engine

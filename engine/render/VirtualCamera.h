@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -37,27 +38,27 @@ private:
     uint64_t activation_ = 0;
 };
 
-// A camera pose: where it is, which way it looks and how wide.
-struct CameraPose {
-    Vector3 position{0.f};
-    Quaternion rotation{1.f, 0.f, 0.f, 0.f};
-    float fieldOfView = 60.f;
-};
-
 // Blends of `t` (0..1) between two poses, eased in and out.
 CameraPose BlendPoses(const CameraPose& from, const CameraPose& to, float t);
 
-// Sits on the main camera and moves it to the live virtual camera. With no
-// virtual camera active it leaves the camera where it is, so the camera's
-// own behaviours (following the avatar) keep working.
+// Sits on the main camera and shows the live virtual camera through it.
+// The camera's own pose (where its own behaviours, such as following the
+// avatar, put it) takes part as if it were a virtual camera of priority
+// `ownPriority`: a virtual camera shows only while its priority is higher, so
+// lowering the win or game-over camera to 1 hands the view back. The brain
+// never moves the camera's transform, so those behaviours carry on
+// undisturbed underneath; it sets the camera's view override instead.
 class CameraBrain : public Component {
 public:
-    // Seconds of real time a change of live camera takes; real time so a
+    // Seconds of real time a change of shown camera takes; real time so a
     // paused game still blends to its game-over view.
     float blendTime = 0.6f;
+    int ownPriority = 2;
 
     void LateUpdate() override;
+    void OnDisable() override;
 
+    // The virtual camera shown now, or null while the camera's own pose shows.
     const VirtualCamera* liveCamera() const { return live_.get(); }
     bool blending() const { return blending_; }
 
@@ -65,11 +66,8 @@ public:
     void Step(float realDelta);
 
 private:
-    CameraPose Current() const;
-    void Apply(const CameraPose& pose);
-
     Ref<VirtualCamera> live_;
-    bool hadLive_ = false;
+    bool started_ = false;
     bool blending_ = false;
     float blendElapsed_ = 0.f;
     CameraPose blendFrom_;

@@ -26,7 +26,8 @@ protected:
         v.fieldOfView = fov;
         return v;
     }
-    Vector3 CameraAt() const { return camera->transform().position(); }
+    // What the camera shows, not where its own behaviours put it.
+    Vector3 CameraAt() const { return camera->viewPose().position; }
     Engine::CameraBrain* brain = nullptr;
 };
 
@@ -51,39 +52,58 @@ TEST_F(VirtualCameras, HighestPriorityIsLiveAndTheLastRaisedWinsATie) {
     EXPECT_EQ(VirtualCamera::Live(world), &level) << "a camera of another world took over";
 }
 
-TEST_F(VirtualCameras, TheFirstCameraCutsAndLaterChangesBlend) {
-    brain->Step(0.016f);
-    EXPECT_EQ(CameraAt(), Vector3(0, 10, 0)) << "with no virtual camera the camera stays put";
-
+TEST_F(VirtualCameras, AVirtualCameraPresentAtTheStartCuts) {
     Make("level", 10, {0, 5, -5}, 50.f);
     brain->Step(0.016f);
     EXPECT_EQ(CameraAt(), Vector3(0, 5, -5));
-    EXPECT_FLOAT_EQ(camera->fieldOfView, 50.f);
+    EXPECT_FLOAT_EQ(camera->viewPose().fieldOfView, 50.f);
     EXPECT_FALSE(brain->blending());
+    // The camera's own transform is left to its own behaviours.
+    EXPECT_EQ(camera->transform().position(), Vector3(0, 10, 0));
+}
 
-    VirtualCamera& over = Make("game over", 1, {4, 5, -5}, 30.f);
+TEST_F(VirtualCameras, TheViewBlendsToARaisedCameraAndBackWhenItIsLowered) {
+    brain->Step(0.016f);
+    EXPECT_EQ(CameraAt(), Vector3(0, 10, 0)) << "with no virtual camera the camera shows its own pose";
+    EXPECT_FALSE(camera->hasViewOverride());
+
+    VirtualCamera& over = Make("game over", 1, {4, 10, 0}, 30.f);
+    brain->Step(0.016f);
+    EXPECT_EQ(CameraAt(), Vector3(0, 10, 0)) << "priority 1 is below the camera's own pose";
+
     over.SetPriority(100);
     brain->Step(0.5f);
     EXPECT_TRUE(brain->blending());
     // Half way in time is half way in space for an ease in and out.
     EXPECT_NEAR(CameraAt().x, 2.f, 1e-4f);
-    EXPECT_NEAR(camera->fieldOfView, 40.f, 1e-4f);
+    EXPECT_NEAR(camera->viewPose().fieldOfView, (30.f + 60.f) * 0.5f, 1e-4f);
     brain->Step(0.25f);
     EXPECT_GT(CameraAt().x, 2.f);
     EXPECT_LT(CameraAt().x, 4.f);
     brain->Step(0.3f);
     EXPECT_FALSE(brain->blending());
     EXPECT_NEAR(CameraAt().x, 4.f, 1e-5f);
-
-    // The live camera moving is followed at once once the blend is over.
-    over.transform().SetPosition({6, 5, -5});
+    // The live camera moving is followed at once.
+    over.transform().SetPosition({6, 10, 0});
     brain->Step(0.016f);
     EXPECT_NEAR(CameraAt().x, 6.f, 1e-5f);
+
+    // Meanwhile the camera's own behaviour moved it; lowering the game-over
+    // camera blends back to where that behaviour has it now.
+    camera->transform().SetPosition({-2, 10, 0});
+    over.SetPriority(1);
+    brain->Step(0.5f);
+    EXPECT_NEAR(CameraAt().x, 2.f, 1e-4f);
+    brain->Step(0.6f);
+    EXPECT_NEAR(CameraAt().x, -2.f, 1e-5f);
+    EXPECT_FALSE(camera->hasViewOverride());
+    EXPECT_FLOAT_EQ(camera->viewPose().fieldOfView, 60.f);
 }
 
 TEST_F(VirtualCameras, ABlendInterruptedStartsFromWhereTheViewIs) {
     Make("level", 10, {0, 0, 0});
     brain->Step(0.016f);
+    ASSERT_EQ(CameraAt(), Vector3(0, 0, 0));
     VirtualCamera& a = Make("a", 50, {10, 0, 0});
     brain->Step(0.5f);  // half way to a: x = 5
     ASSERT_NEAR(CameraAt().x, 5.f, 1e-4f);
