@@ -6,40 +6,62 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/devtools/DevOverlay.h"
+#include "platform/input/InputPump.h"
 #include "platform/ui/UiPointerFeed.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace Platform::Hooks {
 namespace {
 std::unique_ptr<UiRenderer> g_ui;
+std::unique_ptr<InputPump> g_input;
+std::unique_ptr<DevOverlay> g_overlay;
 UiPointerFeed g_pointer;
+bool g_controllers = false;
 }  // namespace
 
 void OpenServices() {
     g_ui = std::make_unique<UiRenderer>();
     if (!g_ui->Init()) Engine::Log::Warning("The interface cannot be drawn: " + g_ui->lastError());
-    TheDevOverlay().Open();
-    // HOOK(audio): Platform::AudioDevice opens the sound card here.
+
+    // Gamepads and joysticks only appear once their subsystem runs.
+    g_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!g_controllers) Engine::Log::Warning(std::string("No game controllers: ") + SDL_GetError());
+    g_input = std::make_unique<InputPump>();
+    if (g_controllers) g_input->OpenConnected();
+
+    // Without a sound card the mixer carries on into the null sink.
+    AudioDevice::Open();
+
+    g_overlay = std::make_unique<DevOverlay>();
+    g_overlay->Open();
 }
 
 void CloseServices() {
-    TheDevOverlay().Close();
-    // HOOK(audio): and closes it here.
+    if (g_overlay) g_overlay->Close();
+    g_overlay.reset();
+    AudioDevice::Close();
+    g_input.reset();
+    if (g_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    g_controllers = false;
     g_ui.reset();
 }
 
 void BeginEvents() { g_pointer.BeginFrame(); }
 
 void ForwardEvent(const SDL_Event& event, SDL_Window* window) {
-    // F1 and whatever the developer overlay is using stay away from the game.
-    if (TheDevOverlay().HandleEvent(event, window)) return;
+    // What the developer overlay takes (F1, typing into its panels) the game does not see.
+    if (g_overlay && g_overlay->HandleEvent(event, window)) return;
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GL_GetDrawableSize(window, &dw, &dh);
     Engine::Vector2 perPoint(ww > 0 ? float(dw) / float(ww) : 1.f, wh > 0 ? float(dh) / float(wh) : 1.f);
     g_pointer.Handle(event, perPoint, Engine::Vector2(float(dw), float(dh)));
-    // HOOK(input): every SDL_Event goes to Platform::InputPump here.
+    if (g_input) {
+        g_input->SetFallbackWindowSize(ww, wh);
+        g_input->Handle(event);
+    }
 }
 
 void BeforeFrame(Engine::World& /*world*/) {
@@ -48,7 +70,7 @@ void BeforeFrame(Engine::World& /*world*/) {
 
 void DrawInterface(Engine::World& world, int width, int height) {
     if (g_ui && g_ui->ready()) g_ui->Draw(world, width, height);
-    TheDevOverlay().Draw(world);
+    if (g_overlay) g_overlay->Draw(world);
 }
 
 }  // namespace Platform::Hooks
