@@ -5,6 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Templates.h"
+#include "content/ui/LevelSelect.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/physics/Layers.h"
 #include "game/audio/SoundManager.h"
@@ -44,6 +45,7 @@ void RegisterAll() {
     RegisterSounds();
     RegisterBoardTemplates();
     RegisterAvatarTemplate();
+    RegisterLevelSelectTemplates();
     RegisterScenes();
 }
 

@@ -7,6 +7,9 @@
 #include "game/elements/GameOverCtrl.h"
 #include "game/elements/Win.h"
 #include "content/sounds/SoundObjects.h"
+#include "content/ui/GameplayMenus.h"
+#include "content/ui/MenuInput.h"
+#include "content/ui/TutorialSlides.h"
 #include "content/themes/Decorations.h"
 #include "content/themes/Themes.h"
 #include "engine/core/World.h"
@@ -61,6 +64,7 @@ void CreatePersistentObjects(Engine::World& world) {
     // Every scene load dresses the scene in one of the shipped themes.
     manager.randomMaterial = &ShippedThemes();
     CreateSoundObjects(world);
+    CreateMenuInput(world);
 }
 
 void BuildGameplayScene(Engine::World& world) {
@@ -87,6 +91,8 @@ void BuildGameplayScene(Engine::World& world) {
         input.playerMovement = avatar->GetComponent<PlayerMovement>();
     }
     BuildHud(world, avatar);
+    BuildLevelMenus(world);
+    if (TutorialInScenes()) BuildTutorials(world);
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();

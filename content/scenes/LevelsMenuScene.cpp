@@ -1,9 +1,10 @@
-// "LevelsMenu": the level selection's scene. This is its frame (the objects
-// that live across scenes, the camera, the event system and the way back);
-// the level buttons are placed by the level selection.
+// "LevelsMenu": the level selection's scene: the objects that live across
+// scenes, the camera, the event system, the way back and the strip of worlds
+// of six level buttons.
 #include "content/Content.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/LevelSelect.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,11 @@ void BuildLevelsMenuScene(Engine::World& world) {
         if (loaderRef) loaderRef->LoadScene(GameManager::MAIN_MENU_NAME);
     });
     events.firstSelectedGameObject = &back.gameObject();
+
+    // The strip of worlds; its first level button takes the selection.
+    GameObject& strip = Menu::Box(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});
+    LevelSelector selector = BuildLevelSelector(strip, {0.f, 0.f});
+    (void)selector;
 }
 
 }  // namespace Content

@@ -3,7 +3,7 @@
 #include "engine/ui/EventSystem.h"
 
 void FocusDefect::Start() {
-    inputActions = UIInputInjecter::Get();
+    inputActions = UIInputInjecter::FromGameManager();
     if (goSelected)
         if (auto* es = Engine::EventSystem::current()) es->SetSelectedGameObject(goSelected.get());
     if (!inputActions) return;

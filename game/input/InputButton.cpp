@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 
 void InputButton::Start() {
-    inputActions = UIInputInjecter::Get();
+    inputActions = UIInputInjecter::FromGameManager();
     button = GetComponent<Engine::Button>();
     _started = true;
     if (!inputActions) {

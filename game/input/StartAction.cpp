@@ -3,7 +3,7 @@
 #include "game/ui/LevelMenuMgr.h"
 
 void StartAction::Awake() {
-    inputActions = UIInputInjecter::Get();
+    inputActions = UIInputInjecter::FromGameManager();
     if (inputActions) inputAction = &inputActions->GetStart();
     Enable();
 }

@@ -4,8 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "game/flow/GameManager.h"
 
 Engine::Ref<UIInputInjecter> UIInputInjecter::_instance;
+
+UIInputInjecter* UIInputInjecter::FromGameManager() {
+    if (GameManager::Get && GameManager::Get->inputActions) return GameManager::Get->inputActions.get();
+    return _instance.get();
+}
 
 void UIInputInjecter::CreateNewUiInput() {
     if (!input) input = std::make_unique<UiInput>();

@@ -27,6 +27,8 @@ public:
 
     // The live injector; a copy made by a later scene removes itself.
     static UIInputInjecter* Get() { return _instance.get(); }
+    // The injector the game manager refers to, or the live one.
+    static UIInputInjecter* FromGameManager();
 
     void CreateNewUiInput();
     Engine::InputAction& GetUp();

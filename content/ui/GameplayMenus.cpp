@@ -1,0 +1,322 @@
+#include "content/ui/GameplayMenus.h"
+
+#include <string>
+
+#include "content/sounds/GameSounds.h"
+#include "content/ui/LevelSelect.h"
+#include "content/ui/MenuWidgets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioSourcePlayer.h"
+#include "game/audio/AudioToggle.h"
+#include "game/audio/SoundSlider.h"
+#include "game/input/FocusDefect.h"
+#include "game/input/InputButton.h"
+#include "game/input/StartAction.h"
+#include "game/ui/GameOverMenu.h"
+#include "game/ui/LevelMenuMgr.h"
+#include "game/ui/OptionsMenu.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/StartAnimation.h"
+#include "game/ui/SubmitAsClick.h"
+#include "game/ui/WinMenu.h"
+
+namespace Content {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using namespace Ashgrove::Level::UI;
+namespace L = MenuLook;
+
+namespace {
+
+const Vector2 kTop(0.5f, 1.f);
+
+template <typename F>
+void OnClick(Engine::Button& button, F fn) {
+    button.onClick.AddListener(fn);
+}
+
+void Focus(GameObject& panel, Engine::Button& first) {
+    panel.AddComponent<FocusDefect>().goSelected = &first.gameObject();
+}
+
+// Column of buttons from the top of a card.
+struct Column {
+    GameObject& card;
+    float y;
+    float width = 380.f;
+    Engine::Button& Add(const std::string& name, const std::string& caption, Engine::Color c = L::kButton) {
+        auto& b = L::MakeButton(card, name, caption, kTop, {0.f, y}, {width, 64.f}, c);
+        y -= 78.f;
+        return b;
+    }
+};
+
+Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
+    const Vector2 topRight(1.f, 1.f);
+    auto& pause = L::MakeButton(canvas, "PauseButton", "II", topRight, {-250.f, -24.f}, {66.f, 66.f}, L::kButtonQuiet, 30.f);
+    auto& options = L::MakeButton(canvas, "OptionsButton", "...", topRight, {-330.f, -24.f}, {66.f, 66.f}, L::kButtonQuiet, 30.f);
+    Engine::Ref<LevelMenuMgr> m(&menus);
+    Engine::Ref<GameObject> pauseGo(&pause.gameObject());
+    Engine::Ref<GameObject> optionsGo(&options.gameObject());
+    // Hidden while its panel is up, so the same key that opened the panel
+    // (gamepad Start, Escape) closes it instead of opening it again.
+    OnClick(pause, [m, pauseGo] {
+        if (m) m->OpenPause();
+        if (pauseGo) pauseGo->SetActive(false);
+    });
+    pause.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
+    OnClick(options, [m, optionsGo] {
+        if (m) m->OpenOptions(optionsGo.get());
+    });
+    menus._pauseButton = &pause.gameObject();
+    menus._optionsButton = &options.gameObject();
+    return pause.gameObject();
+}
+
+GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "PauseMenu", {520.f, 560.f}, "Paused", &card);
+    auto& pause = panel.AddComponent<PauseMenu>();
+    pause._playAudioClip = Sounds().uiResume;
+    Column col{*card, -110.f};
+    auto& resume = col.Add("Resume", "Resume");
+    auto& restart = col.Add("Restart", "Restart level");
+    auto& levels = col.Add("Levels", "Levels");
+    auto& options = col.Add("Options", "Options", L::kButtonQuiet);
+    auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
+    auto& invert = L::MakeToggle(*card, "InvertYAxis", "Invert up and down", {0.f, col.y - 4.f}, 380.f);
+    pause.invertYAxis = &invert;
+    Engine::Ref<PauseMenu> p(&pause);
+    Engine::Ref<LevelMenuMgr> m(&menus);
+    Engine::Ref<GameObject> panelRef(&panel);
+    OnClick(resume, [p, m] {
+        if (p) p->Play();
+        if (m && m->_pauseButton) m->_pauseButton->SetActive(true);
+    });
+    OnClick(restart, [p] {
+        if (p) p->ResetLevel();
+    });
+    OnClick(levels, [p] {
+        if (p) p->OpenLevels();
+    });
+    OnClick(options, [m, panelRef] {
+        if (m) m->OpenOptions(panelRef.get());
+    });
+    OnClick(home, [p] {
+        if (p) p->GoHome();
+    });
+    resume.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    panel.AddComponent<StartAction>();
+    Focus(panel, resume);
+    menus._pauseMenu = &panel;
+    return panel;
+}
+
+GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 400.f}, "Options", &card);
+    auto& options = panel.AddComponent<OptionsMenu>();
+    Column col{*card, -120.f};
+    auto& sound = col.Add("Sound", "Sound");
+    auto& resume = col.Add("Resume", "Resume");
+    auto& back = col.Add("Back", "Back", L::kButtonQuiet);
+    Engine::Ref<LevelMenuMgr> m(&menus);
+    Engine::Ref<GameObject> panelRef(&panel);
+    Engine::Ref<OptionsMenu> o(&options);
+    OnClick(sound, [m, panelRef] {
+        if (m) m->OpenAudioPanel(panelRef.get());
+    });
+    OnClick(resume, [m] {
+        if (m) m->Play();
+    });
+    OnClick(back, [m] {
+        if (m) m->CloseOptions();
+    });
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    Focus(panel, sound);
+    menus._optionsMenu = &panel;
+    return panel;
+}
+
+GameObject& BuildAudioPanel(GameObject& canvas, LevelMenuMgr& menus) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "AudioPanel", {600.f, 560.f}, "Sound", &card);
+    using Ashgrove::Core::SoundType;
+    struct Row {
+        const char* name;
+        const char* caption;
+        SoundType type;
+    };
+    const Row rows[] = {{"Music", "Music", SoundType::SONG}, {"Interface", "Menus", SoundType::UI}, {"Effects", "Effects", SoundType::FX}};
+    float y = -110.f;
+    Engine::Selectable* first = nullptr;
+    for (const Row& r : rows) {
+        auto& slider = L::MakeSlider(*card, std::string(r.name) + "Volume", r.caption, {0.f, y}, 500.f);
+        slider.gameObject().AddComponent<Ashgrove::Core::SoundSlider>().type = r.type;
+        if (!first) first = &slider;
+        y -= 62.f;
+    }
+    for (const Row& r : rows) {
+        auto& toggle = L::MakeToggle(*card, std::string(r.name) + "Mute", std::string("Mute ") + r.caption, {0.f, y}, 500.f);
+        toggle.gameObject().AddComponent<Ashgrove::Core::AudioToggle>().soundType = r.type;
+        toggle.gameObject().AddComponent<SubmitAsClick>();
+        y -= 58.f;
+    }
+    auto& back = L::MakeButton(*card, "Back", "Back", kTop, {0.f, y - 10.f}, {380.f, 64.f}, L::kButtonQuiet);
+    Engine::Ref<LevelMenuMgr> m(&menus);
+    OnClick(back, [m] {
+        if (m) m->CloaseAudioPanel();
+    });
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    panel.AddComponent<FocusDefect>().goSelected = &first->gameObject();
+    menus._audioPanel = &panel;
+    return panel;
+}
+
+GameObject& BuildLevelsPanel(GameObject& canvas, PauseMenu& pause, GameOverMenu& gameOver) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "LevelSelector", {900.f, 640.f}, "Levels", &card);
+    LevelSelector selector = BuildLevelSelector(*card, {0.f, -10.f});
+    (void)selector;
+    auto& back = L::MakeButton(*card, "Back", "Back", {0.5f, 0.f}, {0.f, 22.f}, {300.f, 60.f}, L::kButtonQuiet);
+    Engine::Ref<PauseMenu> p(&pause);
+    Engine::Ref<GameOverMenu> g(&gameOver);
+    OnClick(back, [p, g] {
+        // Opened from the game-over panel when that one is still up.
+        if (g && g->gameObject().activeInHierarchy())
+            g->CloseLevelsSelector();
+        else if (p)
+            p->CloseLevelsSelector();
+    });
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    pause._optionsMenu = &panel;
+    gameOver._optionsMenu = &panel;
+    return panel;
+}
+
+GameObject& BuildGameOverPanel(GameObject& canvas, LevelMenuMgr& menus) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "GameOverMenu", {560.f, 470.f}, "Melted away", &card);
+    GameObject& line = L::Rect(*card, "Message", kTop, {0.f, -92.f}, {480.f, 40.f});
+    L::Label(line, "The candle has no wax left.", 26.f, Engine::TextAnchor::MiddleCenter, false, L::kMuted);
+    auto& gameOver = panel.AddComponent<GameOverMenu>();
+    Column col{*card, -160.f};
+    auto& restore = col.Add("Restore", "Restore");
+    auto& levels = col.Add("Levels", "Levels", L::kButtonQuiet);
+    auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
+    Engine::Ref<GameOverMenu> g(&gameOver);
+    OnClick(restore, [g] {
+        if (g) g->Restore();
+    });
+    OnClick(levels, [g] {
+        if (g) g->OpenLevels();
+    });
+    OnClick(home, [g] {
+        if (g) g->GoHome();
+    });
+    Focus(panel, restore);
+    menus._gameOverMenu = &panel;
+    return panel;
+}
+
+GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, "WinMenu", {600.f, 470.f}, "Level complete", &card);
+    auto& win = panel.AddComponent<WinMenu>();
+    GameObject& row = L::Rect(*card, "Stars", kTop, {0.f, -110.f}, {420.f, 130.f});
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 130.f : 104.f;
+        GameObject& star = L::Rect(row, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, {(i - 1) * 140.f, i == 1 ? 6.f : -10.f},
+                                   {size, size});
+        star.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.5f);
+        // The outline shows dim until the panel lights it.
+        auto& outline = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 0.35f));
+        outline.color = Engine::Color(0.55f, 0.40f, 0.32f, 1.f);
+        GameObject& innerGo = L::Fill(star, "Inner");
+        innerGo.GetComponent<Engine::RectTransform>()->sizeDelta = Vector2(-16.f, -16.f);
+        auto& inner = L::Star(innerGo, L::kGold);
+        inner.type = Engine::Image::Type::Filled;
+        inner.fillMethod = Engine::Image::FillMethod::Vertical;
+        inner.fillOrigin = Engine::Image::Bottom;
+        inner.SetFillAmount(0.f);
+        auto& anim = star.AddComponent<StartAnimation>();
+        anim._inner = &inner;
+        anim._starSound = Sounds().starChime;
+        win.Stars.emplace_back(&anim);
+    }
+    Column col{*card, -280.f};
+    auto& next = col.Add("Next", "Next level");
+    auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
+    Engine::Ref<WinMenu> w(&win);
+    OnClick(next, [w] {
+        if (w) w->NextLevel();
+    });
+    OnClick(home, [w] {
+        if (w) w->GoHome();
+    });
+    Focus(panel, next);
+    menus._winMenu = &panel;
+    return panel;
+}
+
+}  // namespace
+
+GameObject& BuildLevelMenus(Engine::World& world) {
+    if (!world.FindObjectOfType<Engine::EventSystem>(true)) world.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+
+    GameObject& canvas = world.CreateGameObject("MenuCanvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>().sortingOrder = 10;
+    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = Vector2(1280.f, 720.f);
+    scaler.matchWidthOrHeight = 1.f;
+    // The panels' own sounds (resume) play on the interface group.
+    canvas.AddComponent<Engine::AudioSource>();
+    canvas.AddComponent<Ashgrove::Core::AudioSourcePlayer>()._soundType = Ashgrove::Core::SoundType::UI;
+
+    auto& menus = canvas.AddComponent<LevelMenuMgr>();
+    BuildPauseButtons(canvas, menus);
+    GameObject& pause = BuildPausePanel(canvas, menus);
+    GameObject& options = BuildOptionsPanel(canvas, menus);
+    GameObject& audio = BuildAudioPanel(canvas, menus);
+    GameObject& gameOver = BuildGameOverPanel(canvas, menus);
+    GameObject& win = BuildWinPanel(canvas, menus);
+    GameObject& levels = BuildLevelsPanel(canvas, *pause.GetComponent<PauseMenu>(), *gameOver.GetComponent<GameOverMenu>());
+    for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
+    return canvas;
+}
+
+bool OpenPanelForPreview(Engine::World& world, const char* panel) {
+    LevelMenuMgr* menus = LevelMenuMgr::Get();
+    if (!menus) return false;
+    const std::string name = panel ? panel : "";
+    if (name == "pause") {
+        menus->OpenPause();
+        if (menus->_pauseButton) menus->_pauseButton->SetActive(false);
+    } else if (name == "options") {
+        menus->OpenOptions(menus->_optionsButton.get());
+    } else if (name == "audio") {
+        menus->OpenOptions(menus->_optionsButton.get());
+        menus->OpenAudioPanel(menus->_optionsMenu.get());
+    } else if (name == "levels") {
+        menus->OpenPause();
+        if (menus->_pauseMenu)
+            if (auto* p = menus->_pauseMenu->GetComponent<PauseMenu>()) p->OpenLevels();
+    } else if (name == "gameover") {
+        menus->OpenGameOver();
+    } else if (name == "win") {
+        menus->OpenWin(3);
+    } else {
+        return false;
+    }
+    (void)world;
+    return true;
+}
+
+}  // namespace Content

@@ -1,0 +1,20 @@
+#pragma once
+// The panels over a running level: the pause and options buttons, the pause,
+// options, sound, level selector, game-over and win panels, and the
+// coordinator that opens them.
+namespace Engine {
+class World;
+class GameObject;
+}  // namespace Engine
+
+namespace Content {
+
+// Builds the menu canvas (and an event system when the scene has none).
+Engine::GameObject& BuildLevelMenus(Engine::World& world);
+
+// Shows one panel at once, as if the player had opened it: "pause",
+// "options", "audio", "levels", "gameover" or "win" (with three stars).
+// False for another name or when the scene has no menus.
+bool OpenPanelForPreview(Engine::World& world, const char* panel);
+
+}  // namespace Content

@@ -1,0 +1,51 @@
+#pragma once
+// The look of every menu: a candle-lit palette, soft rounded panels, warm
+// buttons, check boxes, sliders and stars, built the same way everywhere.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Content::MenuLook {
+
+inline const Engine::Color kShade{0.04f, 0.02f, 0.03f, 0.62f};
+inline const Engine::Color kPanel{0.20f, 0.12f, 0.10f, 0.96f};
+inline const Engine::Color kPanelEdge{0.95f, 0.66f, 0.33f, 0.55f};
+inline const Engine::Color kButton{0.85f, 0.52f, 0.24f, 1.f};
+inline const Engine::Color kButtonQuiet{0.42f, 0.27f, 0.20f, 1.f};
+inline const Engine::Color kText{1.f, 0.95f, 0.86f, 1.f};
+inline const Engine::Color kMuted{0.86f, 0.74f, 0.60f, 1.f};
+inline const Engine::Color kTrack{0.12f, 0.07f, 0.06f, 1.f};
+inline const Engine::Color kGold{1.f, 0.80f, 0.34f, 1.f};
+inline const Engine::Color kStarEmpty{0.35f, 0.24f, 0.20f, 1.f};
+
+// A child with a rect transform anchored at `anchor` (its pivot too).
+Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                         Engine::Vector2 position, Engine::Vector2 size);
+// A child that covers its parent.
+Engine::GameObject& Fill(Engine::GameObject& parent, const std::string& name);
+Engine::Image& Rounded(Engine::GameObject& go, Engine::Color colour, float radius);
+// A label covering `parent`.
+Engine::Text& Label(Engine::GameObject& parent, const std::string& text, float size,
+                    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter, bool bold = false,
+                    Engine::Color colour = kText);
+// A centred panel with a dim backdrop over the whole screen behind it; the
+// backdrop object is returned (it is the one shown and hidden).
+Engine::GameObject& Panel(Engine::GameObject& canvas, const std::string& name, Engine::Vector2 size,
+                          const std::string& title, Engine::GameObject** body = nullptr);
+Engine::Button& MakeButton(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                           Engine::Color colour = kButton, float fontSize = 28.f);
+Engine::Toggle& MakeToggle(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           Engine::Vector2 position, float width);
+Engine::Slider& MakeSlider(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           Engine::Vector2 position, float width);
+// A star shape; `fill` is the inner image that sweeps in.
+Engine::Image& Star(Engine::GameObject& go, Engine::Color colour);
+
+}  // namespace Content::MenuLook
