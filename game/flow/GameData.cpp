@@ -14,8 +14,10 @@ bool ParseInt32(std::string_view text, int32_t& out) {
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return false;
     text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return false;
+    }
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return false;
