@@ -81,13 +81,14 @@ void BuildAvatar(GameObject& go) {
     hit.center = Vector3(0.f, 0.35f, 0.f);
     hit.size = Vector3(0.4f, 0.7f, 0.4f);
 
-    // The wider volume the ground tiles feel coming.
+    // The wider volume the ground tiles feel coming: it reaches past the 5
+    // tiles at which they start to fly in, and down to where they wait below.
     GameObject& area = Child(go, "AvatarArea", {0.f, 0.f, 0.f});
     area.SetLayer(areaLayer);
     auto& areaBox = area.AddComponent<Engine::BoxCollider>();
     areaBox.isTrigger = true;
-    areaBox.center = Vector3(0.f, 0.25f, 0.f);
-    areaBox.size = Vector3(3.f, 0.5f, 3.f);
+    areaBox.center = Vector3(0.f, -2.f, 0.f);
+    areaBox.size = Vector3(11.f, 5.f, 11.f);
 
     // The model: pivots at the joints, the wax parts hang from them.
     GameObject& model = Child(go, "Model", {0.f, 0.f, 0.f});

@@ -123,7 +123,9 @@ void DoorTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int
     panelR.GetComponent<Engine::SkinnedMeshRenderer>()->material().SetFloat("_Open", 0.f);
     GameObject& lockPart = PlainPart(rig, "Lock", "Cylinder", L().lock, {0.f, 0.62f, 0.f}, {0.16f, 0.16f, 0.16f});
     lockPart.transform().SetLocalRotation(Engine::EulerDegrees(90.f, 0.f, 0.f));
-    GameObject& bone = Pivot(rig, "KeyBone", {0.f, 0.62f, 0.f});
+    // The key's origin rests here; its shaft, half a unit above the origin,
+    // then sits in the lock.
+    GameObject& bone = Pivot(rig, "KeyBone", {0.f, 0.07f, 0.f});
     auto& animator = rig.AddComponent<Engine::Animator>();
     auto& panels = rig.AddComponent<DoorPanels>();
     panels.animator = &animator;

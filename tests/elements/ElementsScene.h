@@ -1,0 +1,178 @@
+#pragma once
+// A real "Gameplay" scene built from a small colour map of board elements,
+// driven frame by frame at 1/60 s with the keyboard's W, A, S, D.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Devices.h"
+#include "engine/input/ExtendedTouch.h"
+#include "engine/input/Keyboard.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "game/avatar/BodyDestruction.h"
+#include "game/avatar/InputSystem.h"
+#include "game/avatar/PlayerMovement.h"
+#include "game/elements/AvatarPosition.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/level/MapGenerator.h"
+
+namespace ElementsTest {
+
+// Cells: '#' wall, '.' ground, 'S' start, 'E' end flag, 'w' wax piece, 'I' ice,
+// 'A'/'a' door and key A, 'B'/'b' door and key B, 'P' and 'Q' pads of two
+// colours, 'O' a hole. The first text line is z = 0, the first cell x = 0.
+inline std::string ColourMap(const std::vector<std::string>& rows) {
+    std::string out;
+    for (size_t z = 0; z < rows.size(); ++z) {
+        for (size_t x = 0; x < rows[z].size(); ++x) {
+            if (x) out += ",";
+            switch (rows[z][x]) {
+                case '#': out += "0.2509804-0.2509804-0.2509804"; break;
+                case 'S': out += "0-1-0"; break;
+                case 'E': out += "1-0-0"; break;
+                case 'w': out += "1-1-0"; break;
+                case 'I': out += "0.5019608-1-1"; break;
+                case 'A': out += "0-0-1"; break;
+                case 'a': out += "0-0.5019608-1"; break;
+                case 'B': out += "0.5019608-0-0.5019608"; break;
+                case 'b': out += "1-0-1"; break;
+                case 'P': out += "1-0.5019608-0.5019608"; break;
+                case 'Q': out += "0.5019608-0-1"; break;
+                case 'O': out += "0-0-0"; break;
+                default: out += "1-1-1"; break;
+            }
+        }
+        if (z + 1 < rows.size()) out += "\n";
+    }
+    return out;
+}
+
+inline const char* KeyName(char c) {
+    switch (c) {
+        case 'U': return "w";
+        case 'D': return "s";
+        case 'L': return "a";
+        case 'R': return "d";
+    }
+    return "space";
+}
+
+class Scene {
+public:
+    // Level 1's record (stars at 10 and 20 seconds) with the given map.
+    explicit Scene(const std::vector<std::string>& rows) : Scene(1, ColourMap(rows)) {}
+    // A shipped level as it ships.
+    explicit Scene(int level) : Scene(level, std::string()) {}
+
+    Scene(int level, const std::string& map) {
+        Engine::Log::SetEchoToStderr(false);
+        Engine::PlayerPrefs::ResetInMemory();
+        Engine::Devices::Reset();
+        Engine::ExtendedTouch::Reset();
+        keyboard = &Engine::Devices::AddKeyboard();
+        Content::RegisterAll();
+        Engine::Resources::ClearOverrides();
+        // The lockout is shared by the whole run; every scene here starts fresh.
+        Ashvale::Avatar::AvatarPosition::Restart();
+        if (!map.empty()) Engine::Resources::OverrideText(std::to_string(level), map);
+        Content::CreatePersistentObjects(world);
+        GameManager::Get->LoadLevelSettings(level);
+        world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
+        Frames(2);
+    }
+    ~Scene() {
+        Engine::Resources::ClearOverrides();
+        Engine::Devices::Reset();
+        Engine::ExtendedTouch::Reset();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+    template <typename F>
+    bool FramesUntil(F done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            world.RunFrame(1.f / 60.f);
+        }
+        return done();
+    }
+
+    Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
+    PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
+    Ashgrove::Avatar::BodyDestruction& Body() const { return *Avatar().GetComponent<Ashgrove::Avatar::BodyDestruction>(); }
+    Ashgrove::Core::InputSystem& Input() const {
+        return *world.Find("Systems")->GetComponent<Ashgrove::Core::InputSystem>();
+    }
+    Engine::Vector3 Position() const { return Avatar().transform().position(); }
+    Ashgrove::Core::LevelManager& Level() const { return *Ashgrove::Core::LevelManager::Get; }
+
+    // The board's instance of a template at a cell, or null.
+    Engine::GameObject* At(const std::string& templateName, int x, int z) const {
+        for (Engine::Transform* t : MapGenerator::Get->Ground->transform().children()) {
+            const Engine::Vector3 p = t->position();
+            if (t->gameObject().name() == templateName + "(Clone)" && std::abs(p.x - x) < 0.01f &&
+                std::abs(p.z - z) < 0.01f)
+                return &t->gameObject();
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* On(const std::string& templateName, int x, int z) const {
+        Engine::GameObject* go = At(templateName, x, z);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    bool Blocked(int x, int z) const {
+        for (const Engine::Vector3& o : MapGenerator::Get->GetObstaclesPosition())
+            if (o.x == static_cast<float>(x) && o.z == static_cast<float>(z)) return true;
+        return false;
+    }
+    int ObstacleCount(int x, int z) const {
+        int n = 0;
+        for (const Engine::Vector3& o : MapGenerator::Get->GetObstaclesPosition())
+            n += o.x == static_cast<float>(x) && o.z == static_cast<float>(z);
+        return n;
+    }
+
+    // Presses a direction and lets go the moment its step lands, as a player
+    // would; true when the avatar stands again.
+    bool Step(char c) {
+        const char* key = KeyName(c);
+        keyboard->SetKey(key, true);
+        PlayerMovement& movement = Movement();
+        int handle = movement.MovementCompleted.AddListener([this, key] { keyboard->SetKey(key, false); });
+        Frames(1);
+        bool ok = FramesUntil([&] { return !Input()._isHandlingCommand; });
+        movement.MovementCompleted.RemoveListener(handle);
+        keyboard->SetKey(key, false);
+        ok = FramesUntil([&] { return !Movement().IsStepRunning() && !Movement().IsWalking(); }) && ok;
+        Frames(3);
+        return ok;
+    }
+    void Steps(const std::string& moves) {
+        for (char c : moves) {
+            if (c == ' ') continue;
+            ASSERT_TRUE(Step(c)) << "move " << c;
+        }
+    }
+
+    Engine::LogCapture log;
+    Engine::Keyboard* keyboard = nullptr;
+    Engine::World world;
+};
+
+inline bool Near(const Engine::Vector3& a, const Engine::Vector3& b, float eps = 1e-3f) {
+    return glm::length(a - b) < eps;
+}
+
+// Where the avatar stands on a cell.
+inline Engine::Vector3 Cell(int x, int z) { return Engine::Vector3(static_cast<float>(x), 0.f, static_cast<float>(z)); }
+
+}  // namespace ElementsTest
