@@ -92,12 +92,12 @@ void LevelMenuMgr::CloseOptions() {
 void LevelMenuMgr::OpenAudioPanel(Engine::GameObject* panelActivator) {
     if (panelActivator) panelActivator->SetActive(false);
     SetShown(_audioPanel, true);
-    _panelActivatorLevels = panelActivator;
+    _audioPanelActivator = panelActivator;
 }
 
 void LevelMenuMgr::CloaseAudioPanel() {
     SetShown(_audioPanel, false);
-    SetShown(_panelActivatorLevels, true);
+    SetShown(_audioPanelActivator, true);
 }
 
 }  // namespace Ashgrove::Level::UI

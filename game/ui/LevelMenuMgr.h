@@ -37,6 +37,10 @@ public:
 
 private:
     static Engine::Ref<LevelMenuMgr> _instance;
+    // The sound panel keeps its own opener: it is opened from the options
+    // panel, and sharing one slot would leave the options panel showing
+    // itself again when it closes.
+    Engine::Ref<Engine::GameObject> _audioPanelActivator;
 };
 
 // Shows or hides an object that may have gone.
