@@ -17,6 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* GameUsage() {
     return "usage: ashgrove [--level N] [--data-dir DIR] [--width W] [--height H] [--fullscreen]\n"
            "                [--no-vsync] [--msaa N] [--screenshot FILE.png [--after-seconds T]] [--frame-stats N]\n"
+           "                [--press KEY@T[+HOLD]]... [--frame-time S] [--seed S]\n"
            "Opens the game window.\n"
            "  --level N          play level N straight away (default: start at the main menu)\n"
            "  --data-dir DIR     folder of the stored settings and F12 screenshots\n"
@@ -30,6 +31,11 @@ const char* GameUsage() {
            "  --screenshot FILE  write a PNG of the window once T seconds of game time have passed, then exit\n"
            "  --after-seconds T  seconds of game time before the screenshot (default 1; 0 for the first frame)\n"
            "  --frame-stats N    play N frames without pacing, print frame timings as JSON and exit\n"
+           "  --press KEY@T      press KEY (as SDL names keys: Up, Left, W, Space, Escape) once T seconds\n"
+           "                     of game time have passed, for HOLD seconds (default 0.1); repeatable\n"
+           "  --frame-time S     every frame advances the game by S seconds, so a run shows the same\n"
+           "                     frames every time (default: real time)\n"
+           "  --seed S           seed of the shared random generator (themes, effects); default: new each run\n"
            "  --help             print this text\n"
            "Keys: F11 fullscreen, F12 screenshot into the data folder.\n"
            "Exit status: 0 when the window closed normally, 1 when it could not open, 2 for bad arguments.\n";
@@ -92,6 +98,18 @@ GameParse ParseGameArguments(const std::vector<std::string>& args) {
             if (!value()) return r;
             if (!ParseNumber(v, o.msaa) || (o.msaa != 0 && o.msaa != 2 && o.msaa != 4 && o.msaa != 8))
                 return r.error = "--msaa takes 0, 2, 4 or 8, not \"" + v + "\"", r;
+        } else if (a == "--press") {
+            if (!value()) return r;
+            o.presses.push_back(v);
+        } else if (a == "--frame-time") {
+            if (!value()) return r;
+            if (!ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0.f || o.frameTime > 1.f)
+                return r.error = "--frame-time takes seconds above 0 and at most 1, not \"" + v + "\"", r;
+        } else if (a == "--seed") {
+            unsigned seed = 0;
+            if (!value()) return r;
+            if (!ParseNumber(v, seed)) return r.error = "--seed takes a whole number of 0 or more, not \"" + v + "\"", r;
+            o.seed = seed;
         } else if (a == "--frame-stats") {
             if (!value()) return r;
             if (!ParseNumber(v, o.frameStats) || o.frameStats < 1)

@@ -15,6 +15,9 @@ struct GameOptions {
     bool vsync = true;
     long frameStats = 0;
     int msaa = 4;
+    float frameTime = 0.f;                 // fixed seconds per frame; 0 for real time
+    std::optional<unsigned> seed;          // of the shared random generator
+    std::vector<std::string> presses;      // "KEY@SECONDS[+HOLD]"
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "GameOptions.h"
 #include "content/Content.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
@@ -26,6 +27,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::vector<Platform::ScriptedKey> keys;
+    for (const std::string& press : o.presses) {
+        Platform::ScriptedKey k;
+        if (!Platform::ParseScriptedKey(press, k)) {
+            std::cerr << "ashgrove: --press takes KEY@SECONDS or KEY@SECONDS+HOLD with a key name such as Up,"
+                         " not \"" << press << "\"\n" << GameUsage();
+            return 2;
+        }
+        keys.push_back(k);
+    }
+
+    if (o.seed) Engine::Random::Seed(*o.seed);
     Content::RegisterAll();
     if (o.level && !LevelAssets::Shipped().FindLevel(*o.level)) {
         std::cerr << "ashgrove: there is no level " << *o.level << "\n";
@@ -68,6 +81,8 @@ int main(int argc, char** argv) {
     run.afterSeconds = o.afterSeconds;
     run.frameStats = o.frameStats;
     run.msaaSamples = o.msaa;
+    run.keys = keys;
+    run.fixedFrameTime = o.frameTime;
     run.screenshotFolder = dataDir;
     return host.Run(world, run);
 }

@@ -55,9 +55,11 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     double cpuAtStart = 0.0;
     Clock::time_point last = Clock::now();
     bool first = true;
+    ScriptedInput script(options.keys);
 
     while (!quit) {
         Hooks::BeginEvents();
+        script.Pump(world.time().unscaledTime, window_.handle());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
@@ -72,6 +74,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         window_.DrawableSize(width, height);
         Clock::time_point now = Clock::now();
         float delta = first ? 1.f / 60.f : std::chrono::duration<float>(now - last).count();
+        if (options.fixedFrameTime > 0.f) delta = options.fixedFrameTime;
         last = now;
 
         Hooks::BeforeFrame(world);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/host/ScriptedInput.h"
 #include "platform/host/Window.h"
 #include "platform/render/GlRenderer.h"
 
@@ -23,6 +25,11 @@ struct RunOptions {
     long frameStats = 0;
     // Samples per pixel of the 3D pass; the driver may offer fewer.
     int msaaSamples = 4;
+    // Key presses to play in at set game times.
+    std::vector<ScriptedKey> keys;
+    // Seconds every frame advances the game by, whatever the real time took;
+    // 0 for real time. With it a run shows the same frames every time.
+    float fixedFrameTime = 0.f;
     // Where F12 saves its screenshots.
     std::filesystem::path screenshotFolder;
 };

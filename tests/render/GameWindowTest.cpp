@@ -80,6 +80,40 @@ TEST_F(GameWindow, ScreenshotShowsTheBoardOfTheLevel) {
     }
 }
 
+double MeanDifference(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return 1e9;
+    double sum = 0.0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) sum += Difference(a.At(x, y), b.At(x, y));
+    return sum / (double(a.width) * a.height);
+}
+
+TEST_F(GameWindow, ScriptedKeysPlayTheLevelTheSameWayEveryTime) {
+    NeedDisplay();
+    // A fixed frame time and seed make the run repeatable frame for frame,
+    // so any change in the picture comes from the key press.
+    auto shot = [&](const std::string& name, std::vector<std::string> extra) {
+        auto png = dir.path() / (name + ".png");
+        std::vector<std::string> args = {"--level", "1", "--data-dir", (dir.path() / name).string(), "--seed", "7",
+                                         "--frame-time", "0.0166667", "--screenshot", png.string(),
+                                         "--after-seconds", "2.5", "--width", "480", "--height", "270"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        RunResult r = RunGame(args, true);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        Image img;
+        EXPECT_TRUE(img.Load(png)) << r.output;
+        return img;
+    };
+    Image still = shot("still", {});
+    Image again = shot("again", {});
+    // The first step of level 1 is to the right; the other ways are walled.
+    Image walked = shot("walked", {"--press", "Right@0.8+0.2"});
+    Image bumped = shot("bumped", {"--press", "Down@0.8+0.2"});
+    EXPECT_LT(MeanDifference(still, again), 0.5) << "two runs without input differ";
+    EXPECT_GT(MeanDifference(still, walked), 5.0) << "the key press did not move the avatar";
+    EXPECT_LT(MeanDifference(still, bumped), 0.5) << "a step into a wall changed the picture";
+}
+
 TEST_F(GameWindow, FullscreenFillsTheScreen) {
     NeedDisplay();
     auto png = dir.path() / "full.png";
@@ -133,6 +167,11 @@ TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
         {{"--screenshot", "x.png", "--after-seconds", "-1"}, 2},
         {{"--frame-stats", "0"}, 2},
         {{"--msaa", "3"}, 2},
+        {{"--press", "Nokey@1"}, 2},
+        {{"--press", "Up"}, 2},
+        {{"--press", "Up@-1"}, 2},
+        {{"--frame-time", "0"}, 2},
+        {{"--seed", "x"}, 2},
     };
     for (const Case& c : cases) {
         std::string joined;
