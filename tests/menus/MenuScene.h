@@ -122,7 +122,12 @@ public:
         auto* es = Engine::EventSystem::current();
         return es ? es->currentSelectedGameObject() : nullptr;
     }
-    void Select(const std::string& path) { Engine::EventSystem::current()->SetSelectedGameObject(&Must(path)); }
+    void Select(const std::string& path) { Select(Must(path)); }
+    void Select(Engine::GameObject& go) { Engine::EventSystem::current()->SetSelectedGameObject(&go); }
+    void Click(Engine::GameObject& go) {
+        go.GetComponent<Engine::Button>()->Press();
+        Frames(1);
+    }
 
     // Pressed for one frame, then released for one.
     void Tap(Engine::ButtonControl& control) {
