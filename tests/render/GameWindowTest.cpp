@@ -129,6 +129,27 @@ TEST_F(GameWindow, FullscreenFillsTheScreen) {
     EXPECT_GT(Measure(img).boardFraction, 0.05);
 }
 
+TEST_F(GameWindow, F12SavesIntoTheDataFolderAndF11GoesFullscreen) {
+    NeedDisplay();
+    auto data = dir.path() / "data";
+    auto png = dir.path() / "after.png";
+    RunResult r = RunGame({"--level", "1", "--data-dir", data.string(), "--width", "640", "--height", "360", "--press",
+                           "F12@0.3", "--press", "F11@0.5", "--screenshot", png.string(), "--after-seconds", "1.2"},
+                          true);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::filesystem::path> saved;
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        if (e.path().extension() == ".png") saved.push_back(e.path());
+    ASSERT_EQ(saved.size(), 1u) << r.output;
+    EXPECT_EQ(saved[0].filename().string().rfind("ashgrove-", 0), 0u);
+    Image f12, after;
+    ASSERT_TRUE(f12.Load(saved[0]));
+    ASSERT_TRUE(after.Load(png));
+    EXPECT_EQ(f12.width * 360, f12.height * 640) << "F12 saved before the switch, at the window's size";
+    EXPECT_EQ(after.width, 1280) << "F11 did not fill the screen";
+    EXPECT_GT(Measure(f12).boardFraction, 0.05);
+}
+
 TEST_F(GameWindow, FrameStatsReportsTheFramesItPlayed) {
     NeedDisplay();
     RunResult r = RunGame({"--level", "1", "--data-dir", dir.path().string(), "--frame-stats", "40", "--width", "320",
