@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
@@ -61,6 +62,7 @@ StandbyCamera& WaitingCamera(GameObject& parent, const char* name, Vector3 posit
 
 Ashvale::Levels::Win& BuildWinController(Engine::World& world) {
     GameObject& go = world.CreateGameObject("Win");
+    go.AddComponent<Engine::AudioSource>();
     auto& song = go.AddComponent<Ashgrove::Core::AudioSourcePlayer>();
     song._soundType = Ashgrove::Core::SoundType::SONG;
 
