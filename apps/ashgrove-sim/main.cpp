@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SimAudio.h"
+#include "SimElements.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SimScript.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
             rec["move"] = std::string(1, m.move);
             rec["result"] = m.result;
             rec["seconds"] = m.seconds;
+            AddElementsSummary(world, rec);
             moveRecords.push_back(std::move(rec));
         });
     }
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
     out["level"] = o.level;
     out["board"] = BoardReport(world);
     out["avatar"] = AvatarReport(world);
+    out["elements"] = ElementsReport(world);
     out["progress"] = ProgressReport();
     out["buttons"] = ButtonsReport(world);
     if (o.moves) out["moves"] = moveRecords;

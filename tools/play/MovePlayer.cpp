@@ -9,6 +9,7 @@
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
+#include "game/elements/Key.h"
 
 namespace {
 
@@ -81,6 +82,13 @@ std::vector<MoveOutcome> PlayMoves(Engine::World& world, const std::vector<char>
         RunUntil(world, frameTime, 3.f, [&] {
             return !movement->IsStepRunning() && !movement->IsWalking() &&
                    (!animator || animator->GetInteger("State") != 1);
+        });
+        // A key on its way to its lock opens the door only when it arrives; a
+        // player waits for it before walking on.
+        RunUntil(world, frameTime, 10.f, [&] {
+            for (const Key* k : world.FindObjectsOfType<Key>())
+                if (k->IsFlying()) return false;
+            return true;
         });
         const int after = Ashgrove::Core::CommandsManager::GetCommandsEntered();
         outcome.result = !finished ? "unfinished" : after > before ? "moved" : after < before ? "undone" : "still";
