@@ -52,7 +52,11 @@ void GameManager::Awake() {
         if (self) self->OnSceneLoaded(scene);
     });
     ObjectsUnactive.clear();
+    // A level a builder chose before the manager woke stays the one to play;
+    // otherwise the stored progress decides.
+    const LevelSettings* chosen = currentLevel;
     LoadGameData();
+    if (chosen) currentLevel = chosen;
 }
 
 void GameManager::OnDestroy() { world().sceneLoaded.RemoveListeners(this); }

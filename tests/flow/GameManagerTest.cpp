@@ -138,3 +138,20 @@ TEST(GameManagerLife, AnUnreadableProgressTextIsSetAsideAndPlayStartsAfresh) {
         EXPECT_EQ(g.gm().GetLastLevelComplete(), 1);
     }
 }
+
+TEST(GameManagerLife, ALevelChosenBeforeTheManagerWakesIsKeptBesideTheStoredRecord) {
+    Engine::Log::SetEchoToStderr(false);
+    Engine::PlayerPrefs::ResetInMemory();
+    Engine::PlayerPrefs::SetString("Gamedata", Stored({3, 3}, 2, 3));
+    Content::RegisterAll();
+    Engine::World world;
+    GameManager* gm = nullptr;
+    {
+        Engine::World::BuildBatch batch(world);
+        gm = &world.CreateGameObject("GameManager").AddComponent<GameManager>();
+        gm->firstLevel = LevelAssets::Shipped().FirstLevel();
+        gm->currentLevel = Level(2);
+    }
+    EXPECT_EQ(gm->currentLevel, Level(2));
+    EXPECT_EQ(gm->gameData(), Record({3, 3}, 2, 3)) << "the record is read all the same";
+}
