@@ -16,6 +16,7 @@
 #include "game/audio/SoundType.h"
 #include "game/flow/ChargeScene.h"
 #include "game/flow/GameManager.h"
+#include "game/input/FocusDefect.h"
 #include "game/ui/mainmenu/MainMenu.h"
 #include "game/ui/mainmenu/PlayButtonLabel.h"
 
@@ -88,6 +89,9 @@ void BuildMainMenuScene(Engine::World& world) {
     hintText.wrap = true;
 
     events.firstSelectedGameObject = &play.gameObject();
+    // Keys and pads find their way back to play whenever nothing on the
+    // screen is selected (after a click beside the buttons, say).
+    canvas.AddComponent<FocusDefect>().goSelected = &play.gameObject();
 }
 
 }  // namespace Content

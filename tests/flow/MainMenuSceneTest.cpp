@@ -1,6 +1,7 @@
 // The real "MainMenu" scene: what it holds, what its play button says, and
 // where its buttons lead.
 #include "FlowFixture.h"
+#include "engine/input/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -104,4 +105,32 @@ TEST(MainMenuScene, LevelsLeadsToTheLevelSelectionAndBackReturns) {
     g.Frames(2);
     EXPECT_EQ(g.Scene(), GameManager::MAIN_MENU_NAME);
     EXPECT_EQ(Game::StoredRecord(), Record({3}, 1, 2)) << "browsing the menus changes no progress";
+}
+
+TEST(MainMenuScene, KeysWalkTheButtonsAndEnterPressesThem) {
+    struct Case {
+        std::vector<const char*> keys;
+        std::string scene;
+    };
+    const Case cases[] = {
+        {{"enter"}, GameManager::GAMEPLAY_NAME},
+        {{"downArrow", "enter"}, GameManager::LEVELS_MENU_NAME},
+        {{"downArrow", "upArrow", "enter"}, GameManager::GAMEPLAY_NAME},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        Engine::Keyboard& keyboard = Engine::Devices::AddKeyboard();
+        g.Open(GameManager::MAIN_MENU_NAME);
+        g.Frames(2);
+        for (const char* key : c.keys) {
+            keyboard.SetKey(key, true);
+            g.Frames(2);
+            keyboard.SetKey(key, false);
+            // Moves are taken one per 0.2 s of real time.
+            g.Seconds(0.25f);
+        }
+        g.Seconds(0.5f);
+        g.Frames(2);
+        EXPECT_EQ(g.Scene(), c.scene) << c.keys.size() << " keys, last " << c.keys.back();
+    }
 }
