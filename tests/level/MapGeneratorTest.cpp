@@ -54,7 +54,10 @@ protected:
         auto& gen = go.AddComponent<MapGenerator>();
         gen.settings = assets.FindLevel(900);
         gen.Ground = &board;
-        gen.OnSceneCreated.AddListener([this] { ++created; });
+        gen.OnSceneCreated.AddListener([this] {
+            ++created;
+            built = Instances();
+        });
         world.RunFrame(1.f / 60.f);
         return gen;
     }
@@ -66,6 +69,10 @@ protected:
             out.emplace_back(t->gameObject().name(), t->position());
         return out;
     }
+
+    // The board as it stood when it was announced: ground tiles start flying
+    // in from elsewhere right after.
+    std::vector<std::pair<std::string, Vector3>> built;
 
     LevelAssets assets;
     Engine::World world;
@@ -87,7 +94,7 @@ TEST_F(Board, FirstLineIsRowZeroAndCellsAreColumns) {
     EXPECT_EQ(created, 1);
     EXPECT_EQ(gen.rows(), 2);
     EXPECT_EQ(gen.columns(), 2);
-    const auto inst = Instances();
+    const auto inst = built;
     // Row by row: the end flag with its ground under it, the start, the wall, a ground tile.
     ASSERT_EQ(inst.size(), 5u);
     EXPECT_EQ(inst[0].first, "End(Clone)");

@@ -106,6 +106,14 @@ TEST_F(Lint, ShortLinesAreReportedNotRead) {
     EXPECT_TRUE(Mentions(r.errors, "lines of unequal length"));
 }
 
+TEST(LevelCheck, EveryShippedLevelPassesAndIsWonByItsRoute) {
+    std::ostringstream out, err;
+    const int status = RunLevelCheck({}, out, err);
+    EXPECT_EQ(status, 0) << out.str() << err.str();
+    for (const LevelSettings* level : LevelAssets::Shipped().Levels())
+        EXPECT_NE(out.str().find("level " + level->MapName() + ": ok"), std::string::npos) << out.str();
+}
+
 TEST(LevelCheck, ARouteThatRunsOutOfWaxFailsAndBadArgumentsExitTwo) {
     std::ostringstream out, err;
     // Level 1 without fetching its wax: eleven steps on ten parts.
