@@ -1,9 +1,10 @@
 #pragma once
 // A world with the game's real content: the persistent objects, the shipped
-// level chain (levels 1 to 3) and the real scenes, over a stored-settings
-// store that starts empty (or with a given progress text).
+// level chain and the real scenes, over a stored-settings store that starts
+// empty (or with a given progress text).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 #include <string>
@@ -21,6 +22,19 @@
 namespace FlowTest {
 
 inline const LevelSettings* Level(int number) { return LevelAssets::Shipped().FindLevel(number); }
+
+// The number of the last level of the shipped chain (levels are added as the
+// game grows, so tests never count on how many there are).
+inline int LastLevel() {
+    const LevelSettings* level = LevelAssets::Shipped().FirstLevel();
+    while (level && level->NextLevel()) level = level->NextLevel();
+    return level ? level->Number() : 0;
+}
+
+// Best stars for every level below `level`, as a player who got that far has.
+inline std::vector<int32_t> ScoresBelow(int level, int32_t stars = 3) {
+    return std::vector<int32_t>(static_cast<size_t>(std::max(0, level - 1)), stars);
+}
 
 inline GameData Record(std::vector<int32_t> scores, int lastLevelUnLock, int currentLevel) {
     GameData data;

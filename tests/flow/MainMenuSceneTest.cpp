@@ -53,7 +53,7 @@ TEST(MainMenuScene, ThePlayButtonSaysWhetherItContinues) {
         {"first run", "", "Play", ""},
         {"a level entered, none won", Stored({}, 0, 1), "Continue", "Level 1"},
         {"two levels won", Stored({3, 2}, 2, 3), "Continue", "Level 3"},
-        {"a level the build no longer has", Stored({3}, 1, 9), "Continue", "Level 1"},
+        {"a level the build no longer has", Stored({3}, 1, LastLevel() + 1), "Continue", "Level 1"},
     };
     for (const Case& c : cases) {
         Game g(c.stored);
@@ -77,11 +77,12 @@ TEST(MainMenuScene, ContinuePlaysTheSavedLevelAfterTheClick) {
 }
 
 TEST(MainMenuScene, OnceTheGameIsCompletedPlayStartsOverFromTheFirstLevel) {
-    Game g(Stored({3, 3}, 2, 3));
+    const int last = LastLevel();
+    Game g(Stored(ScoresBelow(last), last - 1, last));
     g.gm().ChargeNextLevel();
     g.Frames(2);
     g.gm().currentLevel = nullptr;
-    g.gm().NewLevelComplete(3, 3, GameManager::MAIN_MENU_NAME);
+    g.gm().NewLevelComplete(last, 3, GameManager::MAIN_MENU_NAME);
     g.Frames(2);
     ASSERT_EQ(g.Scene(), GameManager::MAIN_MENU_NAME);
     Engine::GameObject& play = ButtonNamed(g, "PlayButton").gameObject();
@@ -91,7 +92,7 @@ TEST(MainMenuScene, OnceTheGameIsCompletedPlayStartsOverFromTheFirstLevel) {
     g.Seconds(0.5f);
     g.Frames(2);
     EXPECT_EQ(g.PlayedLevel(), 1);
-    EXPECT_EQ(Game::StoredRecord(), Record({3, 3, 3}, 3, 1));
+    EXPECT_EQ(Game::StoredRecord(), Record(ScoresBelow(last + 1), last, 1));
 }
 
 TEST(MainMenuScene, LevelsLeadsToTheLevelSelectionAndBackReturns) {

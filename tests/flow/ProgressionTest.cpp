@@ -39,7 +39,8 @@ TEST(Progression, TheStoredRecordChoosesTheLevelToPlay) {
         int selected;
     };
     // A number no record carries selects the first level.
-    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 1}, Case{99, 1}, Case{-3, 1}}) {
+    const int beyond = LastLevel() + 1;
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{beyond, 1}, Case{-3, 1}}) {
         Game g(Stored({3, 3}, 2, c.stored));
         EXPECT_EQ(g.CurrentRecord(), c.selected) << c.stored;
         EXPECT_EQ(g.gm().CurrentLevel(), c.stored) << "the record itself is kept as read";
@@ -118,27 +119,31 @@ TEST(Progression, LevelScoresFollowWhatWasCompleted) {
 }
 
 TEST(Progression, AfterTheLastLevelTheMainMenuLoadsAndPlayStartsOver) {
-    Game g(Stored({3, 3}, 2, 3));
+    const int last = LastLevel();
+    Game g(Stored(ScoresBelow(last), last - 1, last));
     g.gm().ChargeNextLevel();
     g.Frames(2);
-    ASSERT_EQ(g.PlayedLevel(), 3);
+    ASSERT_EQ(g.PlayedLevel(), last);
 
-    WinAndGoOn(g, 3, 2);
+    WinAndGoOn(g, last, 2);
     EXPECT_EQ(g.Scene(), GameManager::MAIN_MENU_NAME);
-    EXPECT_EQ(g.CurrentRecord(), 3) << "the level just won stays current";
-    EXPECT_EQ(Game::StoredRecord(), Record({3, 3, 2}, 3, 3));
+    EXPECT_EQ(g.CurrentRecord(), last) << "the level just won stays current";
+    std::vector<int32_t> scores = ScoresBelow(last);
+    scores.push_back(2);
+    EXPECT_EQ(Game::StoredRecord(), Record(scores, last, last));
 
     g.gm().ChargeOrReload();
     g.Frames(2);
     EXPECT_EQ(g.PlayedLevel(), 1);
     EXPECT_EQ(g.gm()._nextScene, GameManager::GAMEPLAY_NAME);
     EXPECT_EQ(Game::StoredRecord()->currentLevel, 1);
-    EXPECT_EQ(Game::StoredRecord()->lastLevelUnLock, 3) << "starting over keeps what was completed";
+    EXPECT_EQ(Game::StoredRecord()->lastLevelUnLock, last) << "starting over keeps what was completed";
 }
 
 TEST(Progression, AfterTheLastLevelALevelChosenFromTheSelectionIsPlayed) {
-    Game g(Stored({3, 3}, 2, 3));
-    WinAndGoOn(g, 3, 3);
+    const int last = LastLevel();
+    Game g(Stored(ScoresBelow(last), last - 1, last));
+    WinAndGoOn(g, last, 3);
     ASSERT_EQ(g.Scene(), GameManager::MAIN_MENU_NAME);
     // What the level selection does with a chosen level.
     g.gm().currentLevel = Level(2);
