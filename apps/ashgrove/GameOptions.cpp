@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* GameUsage() {
     return "usage: ashgrove [--level N] [--data-dir DIR] [--width W] [--height H] [--fullscreen]\n"
            "                [--no-vsync] [--msaa N] [--screenshot FILE.png [--after-seconds T]] [--frame-stats N]\n"
-           "                [--press KEY@T[+HOLD]]... [--frame-time S] [--seed S]\n"
+           "                [--press KEY@T[+HOLD]]... [--frame-time S] [--seed S] [--open-panel NAME] [--scene NAME]\n"
+           "                [--tutorial]\n"
            "Opens the game window.\n"
            "  --level N          play level N straight away (default: start at the main menu)\n"
            "  --data-dir DIR     folder of the stored settings and F12 screenshots\n"
@@ -36,6 +37,11 @@ const char* GameUsage() {
            "  --frame-time S     every frame advances the game by S seconds, so a run shows the same\n"
            "                     frames every time (default: real time)\n"
            "  --seed S           seed of the shared random generator (themes, effects); default: new each run\n"
+           "  --open-panel NAME  open a menu panel over the level as it starts: pause, options, audio,\n"
+           "                     levels, gameover or win (three stars); for screenshots\n"
+           "  --scene NAME       start in this scene: MainMenu, LevelsMenu or Gameplay\n"
+           "  --tutorial         show the first-time tutorial (until finished) also with --level; without\n"
+           "                     --level it shows on the first level played\n"
            "  --help             print this text\n"
            "Keys: F11 fullscreen, F12 screenshot into the data folder.\n"
            "Exit status: 0 when the window closed normally, 1 when it could not open, 2 for bad arguments.\n";
@@ -110,6 +116,14 @@ GameParse ParseGameArguments(const std::vector<std::string>& args) {
             if (!value()) return r;
             if (!ParseNumber(v, seed)) return r.error = "--seed takes a whole number of 0 or more, not \"" + v + "\"", r;
             o.seed = seed;
+        } else if (a == "--open-panel") {
+            if (!value()) return r;
+            o.openPanel = v;
+        } else if (a == "--tutorial") {
+            o.tutorial = true;
+        } else if (a == "--scene") {
+            if (!value()) return r;
+            o.scene = v;
         } else if (a == "--frame-stats") {
             if (!value()) return r;
             if (!ParseNumber(v, o.frameStats) || o.frameStats < 1)

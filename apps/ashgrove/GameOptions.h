@@ -8,6 +8,12 @@ struct GameOptions {
     std::optional<int> level;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
+    // Debug: a menu panel to open over the level as it starts.
+    std::optional<std::string> openPanel;
+    // Show the first-time tutorial even with --level.
+    bool tutorial = false;
+    // Debug: the scene to start in.
+    std::optional<std::string> scene;
     double afterSeconds = 1.0;
     int width = 1280;
     int height = 720;

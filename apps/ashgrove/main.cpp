@@ -6,6 +6,8 @@
 
 #include "GameOptions.h"
 #include "content/Content.h"
+#include "content/ui/GameplayMenus.h"
+#include "content/ui/TutorialSlides.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -40,6 +42,19 @@ int main(int argc, char** argv) {
 
     if (o.seed) Engine::Random::Seed(*o.seed);
     Content::RegisterAll();
+    if (o.openPanel && !Content::IsPreviewPanel(o.openPanel->c_str())) {
+        std::cerr << "ashgrove: there is no panel \"" << *o.openPanel
+                  << "\" (pause, options, audio, levels, gameover, win)\n";
+        return 2;
+    }
+    if (o.scene && !Engine::Registry::FindScene(*o.scene)) {
+        std::cerr << "ashgrove: there is no scene \"" << *o.scene << "\"\n";
+        return 2;
+    }
+    // A player starting the game meets the tutorial on the first level played;
+    // a level asked for by number (a developer's or a test's run) skips it
+    // unless --tutorial asks for it.
+    Content::SetTutorialInScenes(o.tutorial || !o.level);
     if (o.level && !LevelAssets::Shipped().FindLevel(*o.level)) {
         std::cerr << "ashgrove: there is no level " << *o.level << "\n";
         return 2;
@@ -74,6 +89,8 @@ int main(int argc, char** argv) {
         // No title screen in this build: play the first level.
         GameManager::Get->LoadLevelSettings(1);
     }
+    if (o.scene) scene = *o.scene;
+    if (o.openPanel) Content::PreviewPanelOnLoad(world, o.openPanel->c_str());
     world.LoadSceneImmediate(scene);
 
     Platform::RunOptions run;

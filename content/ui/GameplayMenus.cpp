@@ -1,5 +1,6 @@
 #include "content/ui/GameplayMenus.h"
 
+#include <memory>
 #include <string>
 
 #include "content/sounds/GameSounds.h"
@@ -80,7 +81,7 @@ Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "PauseMenu", {520.f, 560.f}, "Paused", &card);
+    GameObject& panel = L::Panel(canvas, "PauseMenu", {520.f, 610.f}, "Paused", &card);
     auto& pause = panel.AddComponent<PauseMenu>();
     pause._playAudioClip = Sounds().uiResume;
     Column col{*card, -110.f};
@@ -290,6 +291,35 @@ GameObject& BuildLevelMenus(Engine::World& world) {
     GameObject& levels = BuildLevelsPanel(canvas, *pause.GetComponent<PauseMenu>(), *gameOver.GetComponent<GameOverMenu>());
     for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
     return canvas;
+}
+
+namespace {
+// Opens its panel in its first frame and goes away.
+class PanelPreview : public Engine::Component {
+public:
+    std::string panel;
+    void Update() override {
+        OpenPanelForPreview(world(), panel.c_str());
+        world().Destroy(this);
+    }
+};
+}  // namespace
+
+bool IsPreviewPanel(const char* panel) {
+    const std::string name = panel ? panel : "";
+    for (const char* known : {"pause", "options", "audio", "levels", "gameover", "win"})
+        if (name == known) return true;
+    return false;
+}
+
+void PreviewPanelOnLoad(Engine::World& world, const char* panel) {
+    const std::string name = panel ? panel : "";
+    auto pending = std::make_shared<bool>(true);
+    world.sceneLoaded.AddListener([name, pending](const std::string& scene) {
+        if (!*pending || scene != "Gameplay" || !LevelMenuMgr::Get()) return;
+        *pending = false;
+        LevelMenuMgr::Get()->gameObject().AddComponent<PanelPreview>().panel = name;
+    });
 }
 
 bool OpenPanelForPreview(Engine::World& world, const char* panel) {

@@ -16,5 +16,10 @@ Engine::GameObject& BuildLevelMenus(Engine::World& world);
 // "options", "audio", "levels", "gameover" or "win" (with three stars).
 // False for another name or when the scene has no menus.
 bool OpenPanelForPreview(Engine::World& world, const char* panel);
+// The names OpenPanelForPreview takes.
+bool IsPreviewPanel(const char* panel);
+// Opens `panel` in the first frame of the next "Gameplay" scene, after the
+// level has started, so a screenshot can show it.
+void PreviewPanelOnLoad(Engine::World& world, const char* panel);
 
 }  // namespace Content

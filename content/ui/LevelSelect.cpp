@@ -43,6 +43,9 @@ Engine::SpritePtr WonStar() { return Solid("menu/star-won", L::kGold); }
 void BuildWorld(GameObject& go) {
     auto& rt = go.AddComponent<Engine::RectTransform>();
     rt.sizeDelta = Vector2(kWorldWidth, kWorldHeight);
+    // Pivot on the left edge: a world's x is then where the strip must slide
+    // to show it.
+    rt.pivot = Vector2(0.f, 1.f);
     // Two buttons to a row, as the navigation links assume.
     auto& grid = go.AddComponent<Engine::GridLayoutGroup>();
     grid.cellSize = Vector2(200.f, 140.f);

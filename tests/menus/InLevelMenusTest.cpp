@@ -293,14 +293,14 @@ TEST(InLevelMenus, WinHomeRecordsNothing) {
 
 TEST(InLevelMenus, WinAfterTheLastLevelGoesToTheMainMenu) {
     MenuTest::Options o;
-    o.level = 3;
+    o.level = MenuTest::ShippedLevels();
     Scene s(o);
-    ASSERT_EQ(Ashgrove::Core::LevelManager::Get->LevelNumber(), 3);
+    ASSERT_EQ(Ashgrove::Core::LevelManager::Get->LevelNumber(), o.level);
     LevelMenuMgr::Get()->OpenWin(1);
     s.Frames(1);
     s.Click(Card(kWin, "Next"));
     EXPECT_EQ(s.world.activeSceneName(), "MainMenu");
-    EXPECT_EQ(s.Manager().GetLastLevelComplete(), 3);
+    EXPECT_EQ(s.Manager().GetLastLevelComplete(), o.level);
 }
 
 TEST(InLevelMenus, LevelSelectorFromPauseRunsTimeAndClosesFrozen) {

@@ -105,9 +105,10 @@ TEST(LevelSelection, SevenLevelsMakeTwoWorldsLinkedAcrossTheirBorder) {
 TEST(LevelSelection, FreshProgressOpensOnlyTheFirstLevel) {
     Scene s(LevelsMenu());
     WorldsNavigation& nav = Nav(s);
-    ASSERT_EQ(nav.buttonsNavigation.size(), 3u);
-    ASSERT_EQ(nav.worlds.size(), 1u);
-    for (int k = 0; k < 3; ++k) {
+    const int n = MenuTest::ShippedLevels();
+    ASSERT_EQ(static_cast<int>(nav.buttonsNavigation.size()), n);
+    ASSERT_EQ(static_cast<int>(nav.worlds.size()), (n + 5) / 6);
+    for (int k = 0; k < n; ++k) {
         MenuItem& item = Item(nav, k);
         EXPECT_EQ(item._label->text, std::to_string(k + 1));
         EXPECT_EQ(item._button->interactable(), k == 0) << k;
@@ -203,8 +204,9 @@ TEST(LevelSelection, TheSlidePullsBackBeforeItMoves) {
 
 TEST(LevelSelection, ChoosingALevelAfterTheWholeGamePlaysIt) {
     Scene s(LevelsMenu());
-    for (int level = 1; level <= 3; ++level) {
-        Complete(s, level, 3, level == 3 ? "MainMenu" : "LevelsMenu");
+    const int last = MenuTest::ShippedLevels();
+    for (int level = 1; level <= last; ++level) {
+        Complete(s, level, 3, level == last ? "MainMenu" : "LevelsMenu");
         s.Frames(2);
     }
     ASSERT_EQ(s.world.activeSceneName(), "MainMenu");

@@ -25,8 +25,17 @@
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelData.h"
 
 namespace MenuTest {
+
+// How many levels the shipped chain holds.
+inline int ShippedLevels() {
+    int n = 0;
+    for (const LevelSettings* l = LevelAssets::Shipped().FirstLevel(); l; l = l->NextLevel()) ++n;
+    return n;
+}
 
 // '#' wall, '.' ground, 'S' start, 'E' end flag; the first text line is z = 0.
 inline std::string ColourMap(const std::vector<std::string>& rows) {
