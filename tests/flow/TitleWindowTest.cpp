@@ -1,0 +1,133 @@
+// The real game window under a virtual display: it opens on the title
+// screen, draws its buttons where they are laid out, and Return plays the
+// level the stored progress names.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/flow/GameData.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct WindowRun {
+    int status = -1;
+    std::string output;
+};
+
+// One virtual display per run, numbered apart from other tests' runs.
+WindowRun Game(const std::string& args) {
+    static int calls = 0;
+    const std::string game = (fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove" / "ashgrove").string();
+    WindowRun r;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const int server = 4400 + static_cast<int>((static_cast<unsigned>(::getpid()) * 37u + unsigned(calls++) * 101u) % 3000u);
+        const std::string cmd = "xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' '" + game +
+                                "' " + args + " 2>&1";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return r;
+        r.output.clear();
+        std::array<char, 4096> buf{};
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+        const int status = ::pclose(p);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (r.output.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    return r;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    bool Load(const fs::path& file) {
+        int channels = 0;
+        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    // (x, y) in pixels from the lower left, as the interface lays out.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = rgb.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// The play button's warm wax colour, lit or not.
+bool Waxy(const std::array<int, 3>& c) { return c[0] > 190 && c[1] > 110 && c[1] < 210 && c[2] < 130 && c[0] - c[2] > 90; }
+// The quieter ash of the other buttons.
+bool Ashen(const std::array<int, 3>& c) { return c[0] < 140 && c[0] - c[2] < 40 && c[0] > 50; }
+
+class TitleWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+        dir = fs::path(testing::TempDir()) / ("ashgrove-flow-window-" + std::to_string(::getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+    std::string Common() const { return "--data-dir '" + dir.string() + "' --frame-time 0.016666667 --seed 3"; }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(TitleWindow, OpensOnTheTitleScreenWithItsButtonsDrawn) {
+    const fs::path shot = dir / "title.png";
+    WindowRun r = Game(Common() + " --screenshot '" + shot.string() + "' --after-seconds 1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Picture p;
+    ASSERT_TRUE(p.Load(shot));
+    ASSERT_EQ(p.width, 1280);
+    // Where the headless runner reports the buttons' centres on a 1280 × 720 screen.
+    EXPECT_TRUE(Waxy(p.At(250, 371))) << "play: " << p.At(250, 371)[0] << " " << p.At(250, 371)[1] << " "
+                                      << p.At(250, 371)[2];
+    EXPECT_TRUE(Ashen(p.At(180, 260))) << "levels: " << p.At(180, 260)[0] << " " << p.At(180, 260)[1] << " "
+                                       << p.At(180, 260)[2];
+    EXPECT_EQ(r.output.find("Game data saved"), std::string::npos) << "looking at the title saves nothing";
+}
+
+TEST_F(TitleWindow, ReturnPlaysTheSavedLevel) {
+    GameData saved;
+    saved.levelsScore = {3};
+    saved.lastLevelUnLock = 1;
+    saved.currentLevel = 2;
+    nlohmann::json settings;
+    settings["strings"]["Gamedata"] = saved.ToXml();
+    std::ofstream(dir / "settings.json") << settings.dump();
+
+    const fs::path shot = dir / "played.png";
+    WindowRun r = Game(Common() + " --press Return@0.5 --screenshot '" + shot.string() + "' --after-seconds 2");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Current: 2"), std::string::npos) << r.output;
+    Picture p;
+    ASSERT_TRUE(p.Load(shot));
+    EXPECT_FALSE(Waxy(p.At(250, 371))) << "the title screen has gone";
+
+    std::ifstream in(dir / "settings.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto stored = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    auto record = GameData::FromXml(stored["strings"]["Gamedata"].get<std::string>());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record, saved) << "entering the level stored the same progress";
+}
