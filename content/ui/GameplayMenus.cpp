@@ -202,7 +202,7 @@ GameObject& BuildLevelsPanel(GameObject& canvas, PauseMenu& pause, GameOverMenu&
 
 GameObject& BuildGameOverPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "GameOverMenu", {560.f, 470.f}, "Melted away", &card);
+    GameObject& panel = L::Panel(canvas, "GameOverMenu", {560.f, 420.f}, "Melted away", &card);
     GameObject& line = L::Rect(*card, "Message", kTop, {0.f, -92.f}, {480.f, 40.f});
     L::Label(line, "The candle has no wax left.", 26.f, Engine::TextAnchor::MiddleCenter, false, L::kMuted);
     auto& gameOver = panel.AddComponent<GameOverMenu>();

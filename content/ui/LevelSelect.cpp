@@ -58,7 +58,9 @@ void BuildWorld(GameObject& go) {
 void BuildItem(GameObject& go) {
     go.AddComponent<Engine::RectTransform>().sizeDelta = Vector2(200.f, 140.f);
     auto& item = go.AddComponent<MenuItem>();
-    auto& button = L::MakeButton(go, "Button", "", {0.5f, 1.f}, {0.f, 0.f}, {190.f, 96.f}, L::kButton);
+    auto& button = L::MakeButton(go, "Button", "", {0.5f, 1.f}, {0.f, -48.f}, {190.f, 96.f}, L::kButton);
+    // Centred, so the current level's larger button grows evenly about its middle.
+    button.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.5f);
     button.gameObject().AddComponent<ISelectable>();
     auto& label = L::Label(button.gameObject(), "0", 46.f, Engine::TextAnchor::MiddleCenter, true);
     label.richText = true;
