@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"
            "                    [--data-dir DIR] [--frame-time SECONDS] [--moves \"R R U L\"] [--script FILE]\n"
-           "                    [--audio-out FILE.wav] [--dump-clips DIR] [--scene NAME]\n"
+           "                    [--audio-out FILE.wav] [--dump-clips DIR] [--scene NAME] [--open-panel NAME]\n"
            "Runs the \"Gameplay\" scene of level N without a window or sound card at a fixed frame\n"
            "time and prints what happened as one JSON object.\n"
            "  --level N        level number to play (default 1)\n"
@@ -25,6 +25,9 @@ const char* SimUsage() {
            "                   a menu keeps the stored progress's level unless --level is given;\n"
            "                   scripted touches press the menus' buttons, and the JSON's \"buttons\"\n"
            "                   lists the scene's buttons with their captions and screen centres\n"
+           "  --open-panel NAME  open an in-level panel as the level starts: pause, options, audio, levels,\n"
+           "                   gameover or win (three stars); the JSON's \"menus\" lists the panels shown,\n"
+           "                   the selected widget, the time scale and whether play runs\n"
            "  --map FILE.csv   build the level with this colour map instead of the shipped one\n"
            "  --seconds T      run T seconds of game time (default 1)\n"
            "  --frames N       run N frames\n"
@@ -68,6 +71,9 @@ SimParse ParseSimArguments(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return r.error = "--scene needs a scene name", r;
             o.scene = v;
+        } else if (a == "--open-panel") {
+            if (!value(v)) return r;
+            o.openPanel = v;
         } else if (a == "--map") {
             if (!value(v)) return r;
             o.mapFile = v;

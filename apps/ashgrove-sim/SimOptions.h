@@ -9,6 +9,8 @@ struct SimOptions {
     bool levelGiven = false;
     // The scene to start in ("Gameplay" unless given).
     std::optional<std::string> scene;
+    // A menu panel to open over the level as it starts.
+    std::optional<std::string> openPanel;
     std::optional<std::string> mapFile;
     std::optional<double> seconds;
     std::optional<long> frames;

@@ -9,10 +9,12 @@
 
 #include "SimAudio.h"
 #include "SimElements.h"
+#include "SimMenus.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "SimScript.h"
 #include "content/Content.h"
+#include "content/ui/GameplayMenus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
     // A menu goes on from the stored progress unless a level is asked for.
     if (GameManager::Get && (scene == GameManager::GAMEPLAY_NAME || o.levelGiven))
         GameManager::Get->LoadLevelSettings(o.level);
+    if (o.openPanel) {
+        if (!Content::IsPreviewPanel(o.openPanel->c_str())) return Fail("there is no panel \"" + *o.openPanel + "\"");
+        Content::PreviewPanelOnLoad(world, o.openPanel->c_str());
+    }
     world.LoadSceneImmediate(scene);
 
     std::optional<std::vector<char>> moves;
@@ -145,6 +151,7 @@ int main(int argc, char** argv) {
     out["elements"] = ElementsReport(world);
     out["progress"] = ProgressReport();
     out["buttons"] = ButtonsReport(world);
+    out["menus"] = MenusReport(world);
     if (o.moves) out["moves"] = moveRecords;
     if (script) out["scriptEvents"] = script->size();
     out["frameCount"] = world.time().frameCount;
