@@ -75,7 +75,12 @@ void GameManager::SetRandomSkyMat() {
 
 void GameManager::LoadLevelSettings(int actualLevel) {
     const LevelSettings* found = nullptr;
+    // A chain whose last record leads back into it (levels that loop) is
+    // walked once round, not for ever.
+    std::vector<const LevelSettings*> seen;
     for (const LevelSettings* l = firstLevel; l; l = l->NextLevel()) {
+        if (std::find(seen.begin(), seen.end(), l) != seen.end()) break;
+        seen.push_back(l);
         if (l->Number() == actualLevel) {
             found = l;
             break;

@@ -155,3 +155,25 @@ TEST(GameManagerLife, ALevelChosenBeforeTheManagerWakesIsKeptBesideTheStoredReco
     EXPECT_EQ(gm->currentLevel, Level(2));
     EXPECT_EQ(gm->gameData(), Record({3, 3}, 2, 3)) << "the record is read all the same";
 }
+
+TEST(GameManagerLife, LevelsAreFoundAlongTheChainEvenWhenItLoops) {
+    // Three records whose last leads back to the first, and one that leads to itself.
+    LevelSettings one(1, {}, 10, 20, nullptr, nullptr, ""), two(2, {}, 10, 20, nullptr, nullptr, ""),
+        three(3, {}, 10, 20, nullptr, nullptr, ""), alone(7, {}, 10, 20, nullptr, nullptr, "");
+    one.SetNextLevel(&two);
+    two.SetNextLevel(&three);
+    three.SetNextLevel(&one);
+    alone.SetNextLevel(&alone);
+    Game g;
+    struct Case {
+        const LevelSettings* first;
+        int asked;
+        const LevelSettings* selected;
+    };
+    for (const Case& c : {Case{&one, 3, &three}, Case{&one, 2, &two}, Case{&one, 5, &one}, Case{&alone, 7, &alone},
+                          Case{&alone, 8, &alone}, Case{nullptr, 1, nullptr}}) {
+        g.gm().firstLevel = c.first;
+        g.gm().LoadLevelSettings(c.asked);
+        EXPECT_EQ(g.gm().currentLevel, c.selected) << c.asked;
+    }
+}
