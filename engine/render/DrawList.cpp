@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +20,9 @@ void DrawList::Clear() {
     view = ViewData{};
     opaque.clear();
     opaqueBatches.clear();
+    shadowCasterBatches.clear();
+    shadowViewProjection = glm::mat4(1.f);
+    hasShadows = false;
     transparent.clear();
     billboards.clear();
     shadows.clear();
@@ -31,6 +37,45 @@ bool IsTransparent(const Material& m) {
     const std::string& s = m.shader();
     if (s.find("Transparent") != std::string::npos || s.find("Additive") != std::string::npos) return true;
     return m.HasColor("_Color") && m.GetColor("_Color").a < 0.999f;
+}
+
+void DrawListBuilder::FitShadows(DrawList& out) {
+    if (glm::dot(out.lightColor, out.lightColor) <= 0.f) return;
+    Bounds casters;
+    for (const DrawBatch& b : out.opaqueBatches) {
+        uint32_t runStart = b.first;
+        for (uint32_t i = b.first; i <= b.first + b.count; ++i) {
+            // A dissolving surface ("_Open") has holes the shadow pass cannot cut: it casts none.
+            const bool casts = i < b.first + b.count && out.opaque[i].renderer->castShadows &&
+                               out.opaque[i].material->GetFloat("_Open", 0.f) <= 0.f;
+            if (casts) {
+                const CachedPlacement& p = placements_[out.opaque[i].renderer];
+                casters.Encapsulate(p.worldBounds.min);
+                casters.Encapsulate(p.worldBounds.max);
+                continue;
+            }
+            if (i > runStart) out.shadowCasterBatches.push_back({runStart, i - runStart});
+            runStart = i + 1;
+        }
+    }
+    if (casters.empty) return;
+    // An orthographic box around the casters, seen from the light.
+    const Vector3 dir = glm::normalize(out.lightDirection);
+    const Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0.f, 0.f, 1.f) : Vector3(0.f, 1.f, 0.f);
+    const Vector3 centre = casters.center();
+    const float radius = glm::length(casters.extents()) + 1.f;
+    const glm::mat4 view = glm::lookAtLH(centre - dir * radius, centre, up);
+    Bounds ls;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 c((i & 1) ? casters.max.x : casters.min.x, (i & 2) ? casters.max.y : casters.min.y,
+                  (i & 4) ? casters.max.z : casters.min.z);
+        ls.Encapsulate(Vector3(view * Vector4(c, 1.f)));
+    }
+    const float margin = 0.25f;
+    const glm::mat4 proj = glm::orthoLH_NO(ls.min.x - margin, ls.max.x + margin, ls.min.y - margin, ls.max.y + margin,
+                                           ls.min.z - margin, ls.max.z + margin);
+    out.shadowViewProjection = proj * view;
+    out.hasShadows = true;
 }
 
 Camera* DrawListBuilder::MainCamera(World& world) {
@@ -220,6 +265,8 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
                           });
         out.pointLights.resize(kMaxPointLights);
     }
+    // After the lights: the shadow box looks along the chosen sun.
+    if (RenderSettings::shadows) FitShadows(out);
 }
 
 }  // namespace Engine

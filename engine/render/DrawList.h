@@ -68,6 +68,12 @@ struct DrawList {
     ViewData view;
     std::vector<DrawItem> opaque;
     std::vector<DrawBatch> opaqueBatches;
+    // Runs of opaque items whose renderers cast shadows, for the shadow map.
+    std::vector<DrawBatch> shadowCasterBatches;
+    // World to the directional light's clip space, fitted around the
+    // shadow casters in view; valid only when `hasShadows` is.
+    glm::mat4 shadowViewProjection{1.f};
+    bool hasShadows = false;
     std::vector<DrawItem> transparent;
     std::vector<BillboardData> billboards;
     std::vector<ShadowData> shadows;
@@ -108,6 +114,7 @@ public:
 
 private:
     const Bounds& LocalBounds(const Mesh& mesh);
+    void FitShadows(DrawList& out);
 
     struct CachedBounds {
         uint64_t version = 0;

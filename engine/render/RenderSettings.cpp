@@ -8,6 +8,7 @@ Color RenderSettings::ambientGroundColor{0.10f, 0.08f, 0.08f, 1.f};
 float RenderSettings::bloomIntensity = 0.55f;
 float RenderSettings::bloomThreshold = 1.f;
 float RenderSettings::exposure = 1.f;
+bool RenderSettings::shadows = true;
 
 std::shared_ptr<Material> RenderSettings::MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,
                                                           float exponent) {

@@ -25,6 +25,8 @@ public:
     static float bloomIntensity;
     static float bloomThreshold;
     static float exposure;
+    // Whether the directional light casts shadows (from renderers that ask).
+    static bool shadows;
 
     // A gradient sky material with the given colours.
     static std::shared_ptr<Material> MakeGradientSky(const Color& top, const Color& horizon, const Color& bottom,

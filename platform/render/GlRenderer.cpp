@@ -47,6 +47,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(4, buffers);
     GLuint arrays[] = {emptyVao_, billboardVao_, shadowVao_};
     glDeleteVertexArrays(3, arrays);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -58,6 +60,7 @@ bool GlRenderer::Init(std::string& error) {
     };
     Program programs[] = {
         {lit_, Shaders::kLitVertex, Shaders::kLitFragment, "lit"},
+        {shadowMap_, Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, "shadow map"},
         {sky_, Shaders::kFullscreenVertex, Shaders::kSkyFragment, "sky"},
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
         {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
@@ -93,6 +96,19 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;
     builder_.Build(world, float(width) / float(height), list_);
 
+    if (list_.view.valid) {
+        instances_.clear();
+        auto add = [&](const Engine::DrawItem& item) {
+            instances_.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+        };
+        for (const auto& item : list_.opaque) add(item);
+        for (const auto& item : list_.transparent) add(item);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                     instances_.data(), GL_STREAM_DRAW);
+        DrawShadowMap();
+    }
+
     const bool haveTargets = targets_.Ensure(width, height, settings.msaaSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
     glViewport(0, 0, width, height);
@@ -107,17 +123,6 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         // Meshes wind their front faces clockwise as seen from outside.
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
-
-        instances_.clear();
-        auto add = [&](const Engine::DrawItem& item) {
-            instances_.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
-        };
-        for (const auto& item : list_.opaque) add(item);
-        for (const auto& item : list_.transparent) add(item);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                     instances_.data(), GL_STREAM_DRAW);
-
         DrawOpaque();
         DrawShadows();
         DrawTransparent();
@@ -130,6 +135,64 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
     }
     PostProcess(width, height, haveTargets);
     meshes_.EndFrame();
+}
+
+bool GlRenderer::EnsureShadowMap() {
+    const int size = std::clamp(settings.shadowMapSize, 256, 8192);
+    if (shadowFbo_ && shadowSize_ == size) return true;
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    shadowFbo_ = shadowTexture_ = 0;
+    shadowSize_ = size;
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!ok) {
+        glDeleteFramebuffers(1, &shadowFbo_);
+        glDeleteTextures(1, &shadowTexture_);
+        shadowFbo_ = shadowTexture_ = 0;
+    }
+    return ok;
+}
+
+void GlRenderer::DrawShadowMap() {
+    shadowsDrawn_ = false;
+    if (!list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces, so thin pieces (flags, door leaves) still cast.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.f);
+    shadowMap_.Use();
+    shadowMap_.Set("uLightViewProjection", list_.shadowViewProjection);
+    for (const Engine::DrawBatch& batch : list_.shadowCasterBatches) {
+        const GpuMesh& g = meshes_.Get(*list_.opaque[batch.first].mesh);
+        BindInstances(g, batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowsDrawn_ = true;
 }
 
 void GlRenderer::DrawSky() {
@@ -235,6 +298,16 @@ void SetFrameUniforms(ShaderProgram& lit, const Engine::DrawList& list) {
 
 void GlRenderer::DrawOpaque() {
     SetFrameUniforms(lit_, list_);
+    lit_.Set("uHasShadows", shadowsDrawn_ ? 1 : 0);
+    // Always its own unit: two sampler kinds on one unit make draws fail.
+    lit_.Set("uShadowMap", 1);
+    if (shadowsDrawn_) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        lit_.Set("uShadowMatrix", list_.shadowViewProjection);
+        lit_.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
+        glActiveTexture(GL_TEXTURE0);
+    }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Engine::DrawBatch& batch : list_.opaqueBatches) {

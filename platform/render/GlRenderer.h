@@ -22,6 +22,7 @@ namespace Platform {
 // What the window decides; the scene's post-processing comes with the frame.
 struct RendererSettings {
     int msaaSamples = 4;
+    int shadowMapSize = 1024;
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
 };
@@ -44,6 +45,8 @@ public:
     int msaaSamples() const { return targets_.samples(); }
 
 private:
+    void DrawShadowMap();
+    bool EnsureShadowMap();
     void DrawSky();
     void DrawOpaque();
     void DrawTransparent();
@@ -60,7 +63,10 @@ private:
     GpuTextureCache textures_;
     RenderTargets targets_;
 
-    ShaderProgram lit_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
+    ShaderProgram lit_, shadowMap_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    bool shadowsDrawn_ = false;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint quadVbo_ = 0;

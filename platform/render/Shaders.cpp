@@ -48,7 +48,25 @@ uniform float uGlowStrength;
 uniform float uGlowRadius;
 uniform vec3 uGlowColor;
 uniform float uOpen;
+uniform int uHasShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadowTexel;
 out vec4 fragColor;
+
+// How much of the sun reaches this point: 3 x 3 filtered taps, each itself
+// a bilinear comparison, so shadow edges are soft.
+float sunlight(vec3 n) {
+    if (uHasShadows == 0) return 1.0;
+    // Pushed out along the normal, so a surface does not shadow itself.
+    vec4 p = uShadowMatrix * vec4(vWorldPos + n * 0.04, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.0015));
+    return lit / 9.0;
+}
 
 float hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
@@ -92,7 +110,7 @@ void main() {
     float specular = 0.5 * uSmoothness;
 
     vec3 color = base.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    color += shade(base.rgb, n, v, -normalize(uLightDirection), uLightColor, shininess, specular);
+    color += shade(base.rgb, n, v, -normalize(uLightDirection), uLightColor * sunlight(n), shininess, specular);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPosRange[i].xyz - vWorldPos;
         float dist = length(d);
@@ -245,6 +263,17 @@ void main() {
     float a = exp(-r2 * 4.0) * (1.0 - r2);
     fragColor = vec4(vColor.rgb * uIntensity, vColor.a * a);
 }
+)";
+
+const char* const kShadowMapVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowMapFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kShadowVertex = R"(#version 330 core

@@ -17,6 +17,9 @@ extern const char* const kCompositeFragment;
 // Camera-facing soft particles, drawn additively.
 extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
+// Depth from the directional light, for its shadow map.
+extern const char* const kShadowMapVertex;
+extern const char* const kShadowMapFragment;
 // Soft dark discs on the ground.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

@@ -239,3 +239,49 @@ TEST_F(RenderWorld, PostProcessingComesWithTheFrameAndStaysSane) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+TEST_F(RenderWorld, TheShadowBoxHoldsEveryCasterInView) {
+    auto look = Solid({1, 1, 1, 1});
+    std::vector<Engine::MeshRenderer*> rs;
+    for (int x = -2; x <= 2; ++x) rs.push_back(&Put("tile", {float(x), -1.f, 6.f}, look));
+    Engine::MeshRenderer& flat = Put("decal", {0.f, -0.4f, 6.f}, look);
+    flat.castShadows = false;
+    Engine::GameObject& sun = world.CreateGameObject("Directional Light");
+    sun.AddComponent<Engine::Light>();
+    sun.transform().SetRotation(Engine::EulerDegrees(50.f, -30.f, 0.f));
+
+    Engine::DrawList list = Build();
+    ASSERT_TRUE(list.hasShadows);
+    uint32_t casters = 0;
+    for (const auto& b : list.shadowCasterBatches) {
+        for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+            EXPECT_TRUE(list.opaque[i].renderer->castShadows);
+            ++casters;
+        }
+    }
+    EXPECT_EQ(casters, 5u);
+    // Every corner of every caster lands inside the light's clip box.
+    for (Engine::MeshRenderer* r : rs) {
+        for (int i = 0; i < 8; ++i) {
+            Engine::Vector3 c((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+            glm::vec4 p = list.shadowViewProjection * glm::vec4(r->transform().position() + c, 1.f);
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_LE(std::abs(p[a] / p.w), 1.f);
+            }
+        }
+    }
+    // Nearer the light means smaller depth: a point above a tile is in front of it.
+    glm::vec4 top = list.shadowViewProjection * glm::vec4(0, -0.5f, 6, 1);
+    glm::vec4 above = list.shadowViewProjection * glm::vec4(0, 0.5f, 6, 1);
+    EXPECT_LT(above.z / above.w, top.z / top.w);
+
+    // No sun, no shadows.
+    sun.SetActive(false);
+    EXPECT_FALSE(Build().hasShadows);
+}
+
+}  // namespace
+}  // namespace RenderTests
