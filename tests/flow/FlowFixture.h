@@ -27,7 +27,8 @@ inline const LevelSettings* Level(int number) { return LevelAssets::Shipped().Fi
 // game grows, so tests never count on how many there are).
 inline int LastLevel() {
     const LevelSettings* level = LevelAssets::Shipped().FirstLevel();
-    while (level && level->NextLevel()) level = level->NextLevel();
+    // Bounded, so a chain that loops fails the tests instead of hanging them.
+    for (int i = 0; i < 1000 && level && level->NextLevel(); ++i) level = level->NextLevel();
     return level ? level->Number() : 0;
 }
 
