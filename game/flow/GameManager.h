@@ -108,8 +108,8 @@ public:
     void Restore();
     void CheckAvatarStartPosition();
 
-    // Entry points of the in-level menus, reached from the loss and the
-    // finish; they log until the menus hook in.
+    // The loss and the finish reach the in-level menus through these: the
+    // menu coordinator of the level listens to the events.
     Engine::Event<> OnOpenGameOver;
     Engine::Event<int> OnOpenWin;
     void OpenGameOver();
