@@ -67,7 +67,12 @@ Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
     // Hidden while its panel is up, so the same key that opened the panel
     // (gamepad Start, Escape) closes it instead of opening it again.
     OnClick(pause, [m, pauseGo] {
-        if (m) m->OpenPause();
+        if (!m) return;
+        // Escape also closes the options panel: pausing then would leave both
+        // panels fighting over the play state.
+        for (auto* panel : {&m->_optionsMenu, &m->_audioPanel})
+            if (*panel && (*panel)->activeInHierarchy()) return;
+        m->OpenPause();
         if (pauseGo) pauseGo->SetActive(false);
     });
     pause.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;

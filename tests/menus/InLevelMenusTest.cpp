@@ -331,3 +331,35 @@ TEST(InLevelMenus, LevelSelectorOverGameOverPlaysAChosenLevel) {
     EXPECT_FALSE(s.Shown(kGameOver));
     EXPECT_TRUE(s.Manager().IsPlaying);
 }
+
+TEST(InLevelMenus, InvertToggleActsOnTheNextMoveAndSurvivesARestart) {
+    MenuTest::Options o;
+    o.rows = {"#######", "#.....#", "#.....#", "#..S..#", "#.....#", "#.....#", "#######"};
+    {
+        Scene s(o);
+        s.Click(kPauseButton);
+        s.Must(Card(kPause, "InvertYAxis")).GetComponent<Engine::Toggle>()->SetIsOn(true);
+        s.Click(Card(kPause, "Resume"));
+        const float z = s.Movement().transform().position().z;
+        ASSERT_TRUE(s.Step("w"));
+        EXPECT_NEAR(s.Movement().transform().position().z, z - 1.f, 1e-3f) << "up reads as down";
+    }
+    Scene::keepPrefs = true;
+    Scene again(o);
+    Scene::keepPrefs = false;
+    EXPECT_TRUE(again.Manager().InvertYAxis);
+    again.Click(kPauseButton);
+    EXPECT_TRUE(again.Must(Card(kPause, "InvertYAxis")).GetComponent<Engine::Toggle>()->isOn());
+}
+
+TEST(InLevelMenus, EscapeInOptionsOpenedDuringPlayOnlyResumes) {
+    Scene s;
+    s.Seconds(0.3f);
+    s.Click(kOptionsButton);
+    ASSERT_TRUE(s.Shown(kPauseButton));
+    s.TapKey("escape");
+    EXPECT_FALSE(s.Shown(kOptions));
+    EXPECT_FALSE(s.Shown(kPause));
+    EXPECT_TRUE(s.Manager().IsPlaying);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.f);
+}
