@@ -5,6 +5,7 @@
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/LevelSelect.h"
+#include "game/input/InputButton.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,9 @@ void BuildLevelsMenuScene(Engine::World& world) {
         if (loaderRef) loaderRef->LoadScene(GameManager::MAIN_MENU_NAME);
     });
     events.firstSelectedGameObject = &back.gameObject();
+    // The gamepad's east button and Escape lead back too.
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
 
     // The strip of worlds; its first level button takes the selection.
     GameObject& strip = Menu::Box(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});

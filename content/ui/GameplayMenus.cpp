@@ -70,7 +70,7 @@ Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
         if (!m) return;
         // Escape also closes the options panel: pausing then would leave both
         // panels fighting over the play state.
-        for (auto* panel : {&m->_optionsMenu, &m->_audioPanel})
+        for (auto* panel : {&m->_optionsMenu, &m->_audioPanel, &m->_levelSelector})
             if (*panel && (*panel)->activeInHierarchy()) return;
         m->OpenPause();
         if (pauseGo) pauseGo->SetActive(false);
@@ -184,7 +184,7 @@ GameObject& BuildAudioPanel(GameObject& canvas, LevelMenuMgr& menus) {
     return panel;
 }
 
-GameObject& BuildLevelsPanel(GameObject& canvas, PauseMenu& pause, GameOverMenu& gameOver) {
+GameObject& BuildLevelsPanel(GameObject& canvas, LevelMenuMgr& menus, PauseMenu& pause, GameOverMenu& gameOver) {
     GameObject* card = nullptr;
     GameObject& panel = L::Panel(canvas, "LevelSelector", {900.f, 640.f}, "Levels", &card);
     LevelSelector selector = BuildLevelSelector(*card, {0.f, -10.f});
@@ -192,16 +192,23 @@ GameObject& BuildLevelsPanel(GameObject& canvas, PauseMenu& pause, GameOverMenu&
     auto& back = L::MakeButton(*card, "Back", "Back", {0.5f, 0.f}, {0.f, 22.f}, {300.f, 60.f}, L::kButtonQuiet);
     Engine::Ref<PauseMenu> p(&pause);
     Engine::Ref<GameOverMenu> g(&gameOver);
-    OnClick(back, [p, g] {
-        // Opened from the game-over panel when that one is still up.
-        if (g && g->gameObject().activeInHierarchy())
+    Engine::Ref<LevelMenuMgr> m(&menus);
+    OnClick(back, [p, g, m] {
+        // Opened from the game-over panel, which is still up underneath.
+        if (g && g->gameObject().activeInHierarchy()) {
             g->CloseLevelsSelector();
-        else if (p)
-            p->CloseLevelsSelector();
+            return;
+        }
+        // Opened from the pause panel: closing leaves the level frozen, so
+        // the pause panel comes back to lead out of it.
+        if (p) p->CloseLevelsSelector();
+        if (m) m->OpenPause();
     });
     back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
     pause._optionsMenu = &panel;
     gameOver._optionsMenu = &panel;
+    menus._levelSelector = &panel;
     return panel;
 }
 
@@ -293,7 +300,8 @@ GameObject& BuildLevelMenus(Engine::World& world) {
     GameObject& audio = BuildAudioPanel(canvas, menus);
     GameObject& gameOver = BuildGameOverPanel(canvas, menus);
     GameObject& win = BuildWinPanel(canvas, menus);
-    GameObject& levels = BuildLevelsPanel(canvas, *pause.GetComponent<PauseMenu>(), *gameOver.GetComponent<GameOverMenu>());
+    GameObject& levels =
+        BuildLevelsPanel(canvas, menus, *pause.GetComponent<PauseMenu>(), *gameOver.GetComponent<GameOverMenu>());
     for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
     return canvas;
 }

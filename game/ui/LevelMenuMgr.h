@@ -17,6 +17,8 @@ public:
     Engine::Ref<Engine::GameObject> _gameOverMenu;
     Engine::Ref<Engine::GameObject> _winMenu;
     Engine::Ref<Engine::GameObject> _audioPanel;
+    // Editor-set: the level selector panel (opened by the pause and game-over panels).
+    Engine::Ref<Engine::GameObject> _levelSelector;
     // The panel that opened the options or audio panel, shown again when it closes.
     Engine::Ref<Engine::GameObject> _panelActivatorLevels;
 

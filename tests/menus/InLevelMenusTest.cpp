@@ -311,7 +311,22 @@ TEST(InLevelMenus, LevelSelectorFromPauseRunsTimeAndClosesFrozen) {
     EXPECT_FALSE(s.Shown(kPause));
     EXPECT_EQ(Engine::Time::timeScale(), 1.f);
     EXPECT_FALSE(s.Manager().IsPlaying);
+    // The selector closes frozen; its "Back" leads to the pause panel again.
     s.Click(Card(kLevels, "Back"));
+    EXPECT_FALSE(s.Shown(kLevels));
+    EXPECT_TRUE(s.Shown(kPause));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.f);
+    EXPECT_FALSE(s.Manager().IsPlaying);
+}
+
+TEST(InLevelMenus, PauseCloseLevelsSelectorFreezesWithoutShowingThePanel) {
+    Scene s;
+    LevelMenuMgr::Get()->OpenPause();
+    s.Frames(1);
+    auto* pause = s.Must(kPause).GetComponent<Ashgrove::Level::UI::PauseMenu>();
+    pause->OpenLevels();
+    s.Frames(1);
+    pause->CloseLevelsSelector();
     EXPECT_FALSE(s.Shown(kLevels));
     EXPECT_FALSE(s.Shown(kPause));
     EXPECT_EQ(Engine::Time::timeScale(), 0.f);

@@ -219,3 +219,36 @@ TEST(LevelSelection, ChoosingALevelAfterTheWholeGamePlaysIt) {
     ASSERT_NE(s.Manager().currentLevel, nullptr);
     EXPECT_EQ(s.Manager().currentLevel->Number(), 2);
 }
+
+TEST(LevelSelection, KeysWalkTheButtonsAcrossWorlds) {
+    Scene s(LevelsMenu());
+    Chain chain(7);
+    WorldsNavigation& nav = Rebuild(s, chain.first());
+    s.Seconds(0.3f);
+    s.Select(nav.buttonsNavigation[4]->gameObject());
+    s.TapKey("rightArrow");
+    EXPECT_EQ(s.Selected(), &nav.buttonsNavigation[5]->gameObject());
+    s.Seconds(0.25f);
+    s.TapKey("rightArrow");
+    EXPECT_EQ(s.Selected(), &nav.buttonsNavigation[6]->gameObject());
+    EXPECT_EQ(nav.currentIndex, 1);
+    s.Seconds(0.25f);
+    s.TapKey("upArrow");
+    EXPECT_EQ(s.Selected(), &nav.buttonsNavigation[4]->gameObject());
+    EXPECT_EQ(nav.currentIndex, 0);
+}
+
+TEST(LevelSelection, EscapeOrTheEastButtonLeadsBack) {
+    for (bool pad : {false, true}) {
+        MenuTest::Options o = LevelsMenu();
+        o.gamepad = pad;
+        Scene s(o);
+        s.Seconds(0.3f);
+        if (pad)
+            s.Tap(s.gamepad->buttonEast);
+        else
+            s.TapKey("escape");
+        s.Frames(2);
+        EXPECT_EQ(s.world.activeSceneName(), "MainMenu") << (pad ? "gamepad" : "keyboard");
+    }
+}
