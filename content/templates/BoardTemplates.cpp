@@ -195,7 +195,8 @@ void RegisterBoardTemplates() {
             Engine::AudioClips::Find(std::string(SoundNames::IceSlide));
     });
     Registry::RegisterTemplate("Wall", [](GameObject& go) {
-        Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.1f, 0.f}, {1.f, 1.8f, 1.f});
+        // Low enough that the camera sees the path over the walls.
+        Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.3f, 0.f}, {1.f, 1.4f, 1.f});
     });
     Registry::RegisterTemplate("End", [elements](GameObject& go) {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});
