@@ -12,6 +12,8 @@
 
 using Ashvale::Avatar::AvatarPosition;
 
+const Teleporter* Teleporter::_resting = nullptr;
+
 void Teleporter::Start() {
     avatarLayer = Engine::Layers::NameToLayer("Avatar");
     _localPosition = transform().position();
@@ -30,9 +32,16 @@ void Teleporter::OnTriggerEnter(Engine::Collider& other) {
     if (other.gameObject().layer() != avatarLayer) return;
     if (!AvatarPosition::CanTeleporter) return;
     AvatarPosition::CanTeleporter = false;
+    _resting = this;
     StartRoutine(AvatarPosition::Teleporter());
     const Engine::Vector3 landing =
         MapGenerator::Get ? MapGenerator::Get->GetPairPosition(_localColor, _localPosition) : _localPosition;
     if (auto* movement = other.gameObject().GetComponent<PlayerMovement>()) movement->UpdateMovementPosition(landing);
     if (fxPlayer) fxPlayer->PlayOneShot(teleportClip);
+}
+
+void Teleporter::OnDestroy() {
+    if (_resting != this) return;
+    _resting = nullptr;
+    AvatarPosition::CanTeleporter = true;
 }

@@ -25,4 +25,11 @@ public:
     // Pads show the colour of their pair.
     void Start() override;
     void OnTriggerEnter(Engine::Collider& other) override;
+    // A pad that goes with its scene while its rest is still running would
+    // leave teleporting barred in the next scene; it lifts the rest instead.
+    void OnDestroy() override;
+
+private:
+    // The pad whose rest runs now, if any.
+    static const Teleporter* _resting;
 };

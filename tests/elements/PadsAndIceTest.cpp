@@ -98,3 +98,16 @@ TEST(Ice, ExtendsTheStepByOneTilePerIceTileEntered) {
         EXPECT_TRUE(Near(ice->transform().position(), {2.f, 0.f, 1.f})) << c.name;
     }
 }
+
+TEST(Teleporter, LeavingTheSceneDuringTheRestDoesNotBarTheNextOne) {
+    Scene s({"########", "#SP#P..#", "########"});
+    s.keyboard->SetKey("d", true);
+    ASSERT_TRUE(s.FramesUntil([] { return !AvatarPosition::CanTeleporter; }));
+    s.keyboard->SetKey("d", false);
+    // The level is reloaded at once, as the pause menu's reset does.
+    s.world.LoadScene(GameManager::GAMEPLAY_NAME);
+    s.Frames(3);
+    EXPECT_TRUE(AvatarPosition::CanTeleporter);
+    s.Steps("R");
+    EXPECT_TRUE(Near(s.Position(), Cell(5, 1))) << "the pads of the new scene work";
+}
