@@ -127,7 +127,8 @@ Engine::Slider& MakeSlider(GameObject& parent, const std::string& name, const st
     slider.handleRect = handle.GetComponent<Engine::RectTransform>();
     slider.minValue = 0.f;
     slider.maxValue = 100.f;
-    slider.wholeNumbers = true;
+    // A key or stick press steps a tenth of the range, not a single percent.
+    slider.wholeNumbers = false;
     slider.colors.selectedColor = {1.f, 0.85f, 0.5f, 1.f};
     return slider;
 }

@@ -5,6 +5,8 @@
 
 #include "MenuScene.h"
 #include "game/input/UIInputInjecter.h"
+#include "engine/ui/Slider.h"
+#include "game/audio/SoundManager.h"
 #include "game/ui/LevelMenuMgr.h"
 
 using Ashgrove::Level::UI::LevelMenuMgr;
@@ -188,4 +190,20 @@ TEST(MenuInput, AGamepadPressCountsOnceThoughTwoMapsBindIt) {
     s.Tap(s.gamepad->dpad.down);
     s.Tap(s.gamepad->buttonSouth);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(MenuInput, AVolumeSliderStepsATenthPerPress) {
+    Scene s(WithGamepad());
+    auto& m = *LevelMenuMgr::Get();
+    m.OpenOptions(m._optionsButton.get());
+    m.OpenAudioPanel(m._optionsMenu.get());
+    s.Frames(2);
+    auto& slider = *s.Must("MenuCanvas/AudioPanel/Card/MusicVolumeRow/MusicVolume").GetComponent<Engine::Slider>();
+    s.Select(slider.gameObject());
+    s.Seconds(0.3f);
+    const float before = slider.value();
+    s.Tap(s.gamepad->dpad.left);
+    EXPECT_NEAR(slider.value(), before - 10.f, 1e-3f);
+    // The sound manager keeps whole decibels, so the percent read back is near, not equal.
+    EXPECT_NEAR(Ashgrove::Core::SoundManager::Get()->GetVolumePercent(Ashgrove::Core::SoundType::SONG), before - 10.f, 3.f);
 }
