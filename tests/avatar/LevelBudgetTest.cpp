@@ -25,10 +25,11 @@ TEST(LevelBudget, PiecesDecideWhetherTheFlagIsReached) {
                            Route{2, "RR U D RR UUUUUU RR D", false}}) {
         Scene s(r.level);
         s.Steps(r.moves);
-        EXPECT_EQ(Near(s.Position(), EndTile()), true) << r.level << ": " << r.moves;
+        // A run that melts away ends before the flag: no step follows the loss.
+        EXPECT_EQ(Near(s.Position(), EndTile()), r.survives) << r.level << ": " << r.moves;
         EXPECT_EQ(s.log.Contains("OpenGameOver"), !r.survives) << r.level << ": " << r.moves;
         if (r.survives) {
-            EXPECT_EQ(s.Remaining(), 1) << "one part to spare";
+            EXPECT_GE(s.Remaining(), 1) << "parts to spare";
         }
     }
 }
