@@ -119,7 +119,7 @@ Ashvale::Levels::GameOverCtrl& BuildGameOverController(Engine::World& world) {
     // The darkening overlay lies over the board and the counters, under the menus.
     GameObject& canvasObject = world.CreateGameObject("GameOverOverlay");
     canvasObject.AddComponent<Engine::RectTransform>();
-    canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 5;
+    canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 4;
     GameObject& background = world.CreateGameObject("Background", &canvasObject.transform());
     background.AddComponent<Engine::RectTransform>().Stretch();
     auto& image = background.AddComponent<Engine::Image>();
