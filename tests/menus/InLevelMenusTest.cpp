@@ -378,3 +378,26 @@ TEST(InLevelMenus, EscapeInOptionsOpenedDuringPlayOnlyResumes) {
     EXPECT_TRUE(s.Manager().IsPlaying);
     EXPECT_EQ(Engine::Time::timeScale(), 1.f);
 }
+
+TEST(InLevelMenus, WinningTheShippedFirstLevelOpensTheWinPanelAndNextPlaysTheSecond) {
+    MenuTest::Options o;
+    o.rows.clear();
+    Scene s(o);
+    for (char c : std::string("RRRRUUUDLLLLU")) {
+        const char* key = c == 'R' ? "d" : c == 'L' ? "a" : c == 'U' ? "w" : "s";
+        ASSERT_TRUE(s.Step(key)) << c;
+    }
+    ASSERT_TRUE(s.FramesUntil([&] { return s.Shown(kWin); }, 60 * 8));
+    EXPECT_FALSE(s.Manager().IsPlaying);
+    const int stars = Ashgrove::Core::LevelManager::Get->Stars();
+    ASSERT_GE(stars, 1);
+    s.Seconds(0.9f * stars + 1.f);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(StarFill(s, i) >= 0.999f, i <= stars) << i;
+    s.Click(Card(kWin, "Next"));
+    s.Frames(3);
+    EXPECT_EQ(s.world.activeSceneName(), "Gameplay");
+    EXPECT_EQ(Ashgrove::Core::LevelManager::Get->LevelNumber(), 2);
+    EXPECT_EQ(s.Manager().GetLevelScore(1), stars);
+    EXPECT_FALSE(s.Shown(kWin));
+    EXPECT_TRUE(s.Manager().IsPlaying);
+}
