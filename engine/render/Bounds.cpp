@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void Bounds::Encapsulate(const Vector3& p) {
+void Aabb::Encapsulate(const Vector3& p) {
     if (empty) {
         min = max = p;
         empty = false;
@@ -16,7 +16,7 @@ void Bounds::Encapsulate(const Vector3& p) {
     max = glm::max(max, p);
 }
 
-Bounds Bounds::Transformed(const glm::mat4& m) const {
+Aabb Aabb::Transformed(const glm::mat4& m) const {
     if (empty) return *this;
     // Centre and extents through the matrix: the absolute rotation-scale part
     // spreads the extents, which is exact for the box's corners.
@@ -25,15 +25,15 @@ Bounds Bounds::Transformed(const glm::mat4& m) const {
     Vector3 r(0.f);
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row) r[row] += std::abs(m[col][row]) * e[col];
-    Bounds b;
+    Aabb b;
     b.min = c - r;
     b.max = c + r;
     b.empty = false;
     return b;
 }
 
-Bounds Bounds::Of(const Mesh& mesh) {
-    Bounds b;
+Aabb Aabb::Of(const Mesh& mesh) {
+    Aabb b;
     for (const Vector3& p : mesh.positions) b.Encapsulate(p);
     return b;
 }
@@ -55,7 +55,7 @@ Frustum Frustum::FromViewProjection(const glm::mat4& vp) {
     return f;
 }
 
-bool Frustum::Intersects(const Bounds& box) const {
+bool Frustum::Intersects(const Aabb& box) const {
     if (box.empty) return false;
     for (const Vector4& p : planes) {
         // The corner furthest along the plane's normal.

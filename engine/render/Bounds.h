@@ -1,5 +1,7 @@
 #pragma once
-// Axis-aligned boxes and the camera frustum test that culls renderers.
+// Axis-aligned boxes of meshes and renderers, and the camera frustum test that
+// culls them. Named apart from the colliders' Bounds (engine/physics), so a
+// file may use both.
 #include <array>
 
 #include "engine/core/Math.h"
@@ -8,7 +10,7 @@ namespace Engine {
 
 struct Mesh;
 
-struct Bounds {
+struct Aabb {
     Vector3 min{0.f};
     Vector3 max{0.f};
     bool empty = true;
@@ -17,9 +19,9 @@ struct Bounds {
     Vector3 extents() const { return (max - min) * 0.5f; }
     void Encapsulate(const Vector3& p);
     // The box around this box after the affine `m`.
-    Bounds Transformed(const glm::mat4& m) const;
+    Aabb Transformed(const glm::mat4& m) const;
 
-    static Bounds Of(const Mesh& mesh);
+    static Aabb Of(const Mesh& mesh);
 };
 
 // The six planes of a view-projection (OpenGL clip range), normals inward:
@@ -28,7 +30,7 @@ struct Frustum {
     std::array<Vector4, 6> planes{};
 
     static Frustum FromViewProjection(const glm::mat4& viewProjection);
-    bool Intersects(const Bounds& box) const;
+    bool Intersects(const Aabb& box) const;
     bool Contains(const Vector3& p) const;
 };
 

@@ -41,7 +41,7 @@ bool IsTransparent(const Material& m) {
 
 void DrawListBuilder::FitShadows(DrawList& out) {
     if (glm::dot(out.lightColor, out.lightColor) <= 0.f) return;
-    Bounds casters;
+    Aabb casters;
     for (const DrawBatch& b : out.opaqueBatches) {
         uint32_t runStart = b.first;
         for (uint32_t i = b.first; i <= b.first + b.count; ++i) {
@@ -49,9 +49,8 @@ void DrawListBuilder::FitShadows(DrawList& out) {
             const bool casts = i < b.first + b.count && out.opaque[i].renderer->castShadows &&
                                out.opaque[i].material->GetFloat("_Open", 0.f) <= 0.f;
             if (casts) {
-                const CachedPlacement& p = placements_[out.opaque[i].renderer];
-                casters.Encapsulate(p.worldBounds.min);
-                casters.Encapsulate(p.worldBounds.max);
+                casters.Encapsulate(out.opaque[i].boundsMin);
+                casters.Encapsulate(out.opaque[i].boundsMax);
                 continue;
             }
             if (i > runStart) out.shadowCasterBatches.push_back({runStart, i - runStart});
@@ -65,7 +64,7 @@ void DrawListBuilder::FitShadows(DrawList& out) {
     const Vector3 centre = casters.center();
     const float radius = glm::length(casters.extents()) + 1.f;
     const glm::mat4 view = glm::lookAtLH(centre - dir * radius, centre, up);
-    Bounds ls;
+    Aabb ls;
     for (int i = 0; i < 8; ++i) {
         Vector3 c((i & 1) ? casters.max.x : casters.min.x, (i & 2) ? casters.max.y : casters.min.y,
                   (i & 4) ? casters.max.z : casters.min.z);
@@ -101,10 +100,10 @@ ViewData DrawListBuilder::MakeView(const Camera& camera, float aspect) {
     return v;
 }
 
-const Bounds& DrawListBuilder::LocalBounds(const Mesh& mesh) {
+const Aabb& DrawListBuilder::LocalBounds(const Mesh& mesh) {
     CachedBounds& c = bounds_[&mesh];
     if (c.version != mesh.version || c.uid != mesh.uid.value || c.bounds.empty) {
-        c.bounds = Bounds::Of(mesh);
+        c.bounds = Aabb::Of(mesh);
         c.version = mesh.version;
         c.uid = mesh.uid.value;
     }
@@ -126,9 +125,8 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     if (!view.valid) return;
 
     const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
-    // Stamps and mesh ids are unique, so an entry left by a renderer or mesh
-    // that went away never matches a new one; clearing only bounds memory.
-    if (placements_.size() > 2 * MeshRenderer::Enabled().size() + 64) placements_.clear();
+    // Mesh ids are unique, so an entry of a mesh that went away never
+    // matches a new one; clearing only bounds memory.
     if (bounds_.size() > 4096) bounds_.clear();
     const Material* lastMaterial = nullptr;
     bool lastTransparent = false;
@@ -141,7 +139,7 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
         item.mesh = r->mesh.get();
         item.material = mat;
         item.renderer = r;
-        CachedPlacement& place = placements_[r];
+        MeshRenderer::Placement& place = r->placement();
         const uint64_t stamp = go.transform().changeStamp();
         if (stamp == 0 || place.stamp != stamp || place.meshUid != r->mesh->uid.value ||
             place.meshVersion != r->mesh->version) {
@@ -152,11 +150,13 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
             place.worldBounds = LocalBounds(*r->mesh).Transformed(place.model);
         }
         item.model = place.model;
-        const Bounds& wb = place.worldBounds;
+        const Aabb& wb = place.worldBounds;
         if (!frustum.Intersects(wb)) {
             ++out.culled;
             continue;
         }
+        item.boundsMin = wb.min;
+        item.boundsMax = wb.max;
         item.viewDepth = glm::dot(wb.center() - view.position, view.forward);
         // Neighbours share materials: decide once per run of the same one.
         if (mat != lastMaterial) {

@@ -25,6 +25,7 @@ struct DrawItem {
     const Material* material = nullptr;
     const MeshRenderer* renderer = nullptr;
     glm::mat4 model{1.f};
+    Vector3 boundsMin{0.f}, boundsMax{0.f};  // world box
     float viewDepth = 0.f;  // distance along the camera's view direction
 };
 
@@ -113,25 +114,15 @@ public:
     static ViewData MakeView(const Camera& camera, float aspect);
 
 private:
-    const Bounds& LocalBounds(const Mesh& mesh);
+    const Aabb& LocalBounds(const Mesh& mesh);
     void FitShadows(DrawList& out);
 
     struct CachedBounds {
         uint64_t version = 0;
         uint64_t uid = 0;
-        Bounds bounds;
+        Aabb bounds;
     };
     std::unordered_map<const Mesh*, CachedBounds> bounds_;
-    // Most of a board stands still: its matrices and boxes are kept until
-    // the transform's change stamp moves.
-    struct CachedPlacement {
-        uint64_t stamp = 0;
-        uint64_t meshUid = 0;
-        uint64_t meshVersion = 0;
-        glm::mat4 model{1.f};
-        Bounds worldBounds;
-    };
-    std::unordered_map<const MeshRenderer*, CachedPlacement> placements_;
     struct GroupKey {
         const Material* material;
         const Mesh* mesh;

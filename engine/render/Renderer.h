@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -30,8 +31,22 @@ public:
     // they were enabled; the drawer keeps those of the world it draws.
     static const std::vector<MeshRenderer*>& Enabled();
 
+    // Where the frame preparation last placed this renderer: most of a board
+    // stands still, so its matrix and box are kept until the transform's
+    // change stamp or the mesh moves on. Stamps and mesh ids are unique, so
+    // a stale entry never matches.
+    struct Placement {
+        uint64_t stamp = 0;
+        uint64_t meshUid = 0;
+        uint64_t meshVersion = 0;
+        glm::mat4 model{1.f};
+        Aabb worldBounds;
+    };
+    Placement& placement() const { return placement_; }
+
 private:
     bool ownsFirst_ = false;
+    mutable Placement placement_;
 };
 
 // A renderer whose mesh an animator poses. The game's animated models are

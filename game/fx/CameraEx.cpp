@@ -12,8 +12,8 @@ bool IsObjectVisible(const Engine::Camera& camera, const Engine::MeshRenderer& r
     const Engine::Vector2 screen = Engine::UiScreen::Size();
     const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
     const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
-    const Engine::Bounds box =
-        Engine::Bounds::Of(*renderer.mesh).Transformed(renderer.gameObject().transform().localToWorld());
+    const Engine::Aabb box =
+        Engine::Aabb::Of(*renderer.mesh).Transformed(renderer.gameObject().transform().localToWorld());
     return Engine::Frustum::FromViewProjection(viewProjection).Intersects(box);
 }
 

@@ -7,19 +7,19 @@
 
 namespace RenderTests {
 namespace {
-using Engine::Bounds;
+using Engine::Aabb;
 using Engine::Frustum;
 using Engine::Vector3;
 
-Bounds Box(Vector3 min, Vector3 max) {
-    Bounds b;
+Aabb Box(Vector3 min, Vector3 max) {
+    Aabb b;
     b.Encapsulate(min);
     b.Encapsulate(max);
     return b;
 }
 
-TEST(Bounds, TransformedBoxHoldsEveryTransformedCorner) {
-    const Bounds unit = Box(Vector3(-0.5f), Vector3(0.5f));
+TEST(Aabb, TransformedBoxHoldsEveryTransformedCorner) {
+    const Aabb unit = Box(Vector3(-0.5f), Vector3(0.5f));
     const glm::mat4 matrices[] = {
         glm::translate(glm::mat4(1.f), Vector3(3, -2, 7)),
         glm::scale(glm::mat4(1.f), Vector3(0.96f, 1.8f, 0.2f)),
@@ -28,8 +28,8 @@ TEST(Bounds, TransformedBoxHoldsEveryTransformedCorner) {
             glm::scale(glm::mat4(1.f), Vector3(2, 0.5f, 1)),
     };
     for (const glm::mat4& m : matrices) {
-        Bounds t = unit.Transformed(m);
-        Bounds exact;
+        Aabb t = unit.Transformed(m);
+        Aabb exact;
         for (int i = 0; i < 8; ++i) {
             Vector3 c((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
             exact.Encapsulate(Vector3(m * glm::vec4(c, 1.f)));
@@ -40,7 +40,7 @@ TEST(Bounds, TransformedBoxHoldsEveryTransformedCorner) {
             EXPECT_NEAR(t.max[a], exact.max[a], 1e-4f);
         }
     }
-    EXPECT_TRUE(Bounds().Transformed(matrices[0]).empty);
+    EXPECT_TRUE(Aabb().Transformed(matrices[0]).empty);
 }
 
 TEST(Frustum, BoxesInsideTouchingAndOutside) {
@@ -49,7 +49,7 @@ TEST(Frustum, BoxesInsideTouchingAndOutside) {
     Frustum f = Frustum::FromViewProjection(proj);
     struct Case {
         const char* what;
-        Bounds box;
+        Aabb box;
         bool visible;
     };
     const Case cases[] = {
@@ -61,7 +61,7 @@ TEST(Frustum, BoxesInsideTouchingAndOutside) {
         {"across the far plane", Box({-0.5f, -0.5f, 9.5f}, {0.5f, 0.5f, 11.f}), true},
         {"between camera and near plane", Box({-0.1f, -0.1f, 0.2f}, {0.1f, 0.1f, 0.5f}), false},
         {"surrounds the camera", Box(Vector3(-50.f), Vector3(50.f)), true},
-        {"empty", Bounds(), false},
+        {"empty", Aabb(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(f.Intersects(c.box), c.visible) << c.what;
     EXPECT_TRUE(f.Contains({0, 0, 5}));
