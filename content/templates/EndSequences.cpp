@@ -85,8 +85,9 @@ Ashvale::Levels::Win& BuildWinController(Engine::World& world) {
     auto& win = go.AddComponent<Ashvale::Levels::Win>();
     win._particleSystem = &particles;
     win._particlesOffset = Vector3(0.f, 0.f, 0.f);
-    // Close and low in front of the avatar, looking up at it a little.
-    win._CMvirtualCam = WaitingCamera(go, "WinCamera", {0.f, 2.1f, -3.f}, {0.f, 0.5f, 0.f}).cam;
+    // Close in front of the avatar, steep enough to look over the walls of
+    // the row before it.
+    win._CMvirtualCam = WaitingCamera(go, "WinCamera", {0.f, 3.4f, -2.6f}, {0.f, 0.5f, 0.f}).cam;
     win._winFx = FindSound(SoundNames::WinSparkle);
     win._winFx2 = FindSound(SoundNames::WinChime);
     win._winSong = FindSound(SoundNames::WinTune);
