@@ -60,7 +60,7 @@ struct Column {
 Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
     const Vector2 topRight(1.f, 1.f);
     auto& pause = L::MakeButton(canvas, "PauseButton", "II", topRight, {-250.f, -24.f}, {66.f, 66.f}, L::kButtonQuiet, 30.f);
-    auto& options = L::MakeButton(canvas, "OptionsButton", "...", topRight, {-330.f, -24.f}, {66.f, 66.f}, L::kButtonQuiet, 30.f);
+    auto& options = L::MakeButton(canvas, "OptionsButton", "\xE2\x80\xA6", topRight, {-330.f, -24.f}, {66.f, 66.f}, L::kButtonQuiet, 30.f);
     Engine::Ref<LevelMenuMgr> m(&menus);
     Engine::Ref<GameObject> pauseGo(&pause.gameObject());
     Engine::Ref<GameObject> optionsGo(&options.gameObject());
@@ -302,6 +302,13 @@ GameObject& BuildLevelMenus(Engine::World& world) {
     GameObject& win = BuildWinPanel(canvas, menus);
     GameObject& levels =
         BuildLevelsPanel(canvas, menus, *pause.GetComponent<PauseMenu>(), *gameOver.GetComponent<GameOverMenu>());
+    // Every button of the panels clicks on the interface group.
+    auto& player = *canvas.GetComponent<Ashgrove::Core::AudioSourcePlayer>();
+    Engine::Ref<Ashgrove::Core::AudioSourcePlayer> clickPlayer(&player);
+    for (auto* button : canvas.GetComponentsInChildren<Engine::Button>(true))
+        button->onClick.AddListener([clickPlayer] {
+            if (clickPlayer) clickPlayer->PlayOneShot(Sounds().uiClick);
+        });
     for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
     return canvas;
 }
