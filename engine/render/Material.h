@@ -2,6 +2,18 @@
 // Materials: a shader name and named colour, float and texture properties.
 // Each renderer owns its material instances, so changing one tile's colour
 // leaves the others alone.
+//
+// What the window's renderer reads:
+//   "_Color"           main colour; an alpha below 1 blends (drawn far to near)
+//   "_EmissionColor"   added light, in HDR: values far above 1 glow and bloom
+//   "_Smoothness"      0..1, the size and strength of highlights (0.25 when missing)
+//   "_Open"            0 whole; above 0 the surface dissolves, gone at 0.2
+//   "_MainTex"         a registered texture multiplying the colour, placed by the
+//                      floats "_MainTexTilingX/Y" (1) and "_MainTexOffsetX/Y" (0)
+//   "_AvatarGlow"      strength of the warm light around "_AVATARposition"
+//                      (0.8 for the "Tile" shader, else 0), with "_AvatarGlowRadius"
+//                      (2.5) and the colour "_AvatarGlowColor"
+// A shader name containing "Transparent" or "Additive" blends whatever the alpha.
 #include <map>
 #include <memory>
 #include <string>
