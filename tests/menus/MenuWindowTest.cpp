@@ -32,8 +32,10 @@ RunOutcome Shell(const std::string& cmd) {
     return r;
 }
 
+fs::path GameBinary() { return fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove" / "ashgrove"; }
+
 std::string Game(const std::vector<std::string>& args) {
-    std::string cmd = "'" + (fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove" / "ashgrove").string() + "'";
+    std::string cmd = "'" + GameBinary().string() + "'";
     for (const auto& a : args) cmd += " '" + a + "'";
     return cmd + " 2>&1";
 }
@@ -68,6 +70,7 @@ struct Shot {
 class MenuWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
         if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
         std::random_device rd;
         dir = fs::temp_directory_path() / ("ashgrove-menus-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
@@ -114,6 +117,7 @@ TEST_F(MenuWindow, WinPanelFillsItsMiddleStarGold) {
 }
 
 TEST(MenuWindowOptions, UnknownPanelIsRefused) {
+    if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
     RunOutcome r = Shell(Game({"--open-panel", "attic"}));
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find("no panel \"attic\""), std::string::npos) << r.output;
