@@ -13,7 +13,8 @@
 //   "_AvatarGlow"      strength of the warm light around "_AVATARposition"
 //                      (0.8 for the "Tile" shader, else 0), with "_AvatarGlowRadius"
 //                      (2.5) and the colour "_AvatarGlowColor"
-// A shader name containing "Transparent" or "Additive" blends whatever the alpha.
+// A shader name containing "Transparent" blends whatever the alpha; one
+// containing "Additive" adds its colour (times alpha) to what lies behind.
 #include <map>
 #include <memory>
 #include <string>

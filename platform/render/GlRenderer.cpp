@@ -333,6 +333,11 @@ void GlRenderer::DrawTransparent() {
         if (item.material != bound) {
             bound = item.material;
             BindMaterial(*item.material);
+            // Glows add to what is behind them; glass covers it by its alpha.
+            if (item.material->shader().find("Additive") != std::string::npos)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         const GpuMesh& g = meshes_.Get(*item.mesh);
         BindInstances(g, base + i);
