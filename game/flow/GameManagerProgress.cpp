@@ -45,7 +45,7 @@ void GameManager::NewLevelComplete(int level, int score, const std::string& next
     _gameData.currentLevel = level;
     // Entry i is level i + 1's. A level won before the ones below it (played
     // straight from the command line) leaves those at 0 stars rather than
-    // taking their places.
+    // taking their places. A level numbered below 1 has no entry to keep.
     if (level >= 1) {
         auto& scores = _gameData.levelsScore;
         const size_t index = static_cast<size_t>(level) - 1;

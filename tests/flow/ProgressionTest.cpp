@@ -232,3 +232,13 @@ TEST(Progression, ProgressOutlivesTheRun) {
     Engine::PlayerPrefs::ResetInMemory();
     std::filesystem::remove_all(dir);
 }
+
+TEST(Progression, ALevelNumberedBelowOneRecordsNoStars) {
+    Game g(Stored({3}, 1, 2));
+    g.gm().currentLevel = Level(2);
+    g.gm().NewLevelComplete(0, 3, GameManager::GAMEPLAY_NAME);
+    g.Frames(2);
+    EXPECT_EQ(g.gm().gameData().levelsScore, std::vector<int32_t>({3}));
+    EXPECT_EQ(g.gm().GetLastLevelComplete(), 1);
+    EXPECT_EQ(g.PlayedLevel(), 2) << "the game goes on";
+}
