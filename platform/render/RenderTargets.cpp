@@ -42,15 +42,22 @@ void RenderTargets::Release() {
 
 bool RenderTargets::Ensure(int width, int height, int wantedSamples) {
     if (width == width_ && height == height_ && wantedSamples == wanted_ && resolved_.fbo) return true;
+    // A size the driver refused once is not asked for again every frame.
+    if (width == failedWidth_ && height == failedHeight_ && wantedSamples == wanted_) return false;
     wanted_ = wantedSamples;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     int samples = std::clamp(wantedSamples, 0, static_cast<int>(maxSamples));
     // Fall back to fewer samples, then none, where the driver refuses.
     for (; samples >= 0; samples = samples > 1 ? samples / 2 : samples - 1) {
-        if (Create(width, height, samples)) return true;
+        if (Create(width, height, samples)) {
+            failedWidth_ = failedHeight_ = -1;
+            return true;
+        }
     }
     Release();
+    failedWidth_ = width;
+    failedHeight_ = height;
     return false;
 }
 

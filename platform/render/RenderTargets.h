@@ -41,6 +41,7 @@ private:
     bool Create(int width, int height, int samples);
 
     int width_ = 0, height_ = 0, samples_ = 0, wanted_ = -1;
+    int failedWidth_ = -1, failedHeight_ = -1;
     GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
     GLuint resolvedDepth_ = 0;
     ColorTarget resolved_;
