@@ -24,6 +24,8 @@
 #include "game/ui/StartAnimation.h"
 #include "game/ui/SubmitAsClick.h"
 #include "game/ui/WinMenu.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialToggle.h"
 
 namespace Content {
 
@@ -125,10 +127,20 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 400.f}, "Options", &card);
+    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 470.f}, "Options", &card);
     auto& options = panel.AddComponent<OptionsMenu>();
     Column col{*card, -120.f};
     auto& sound = col.Add("Sound", "Sound");
+    auto& tutorial = L::MakeToggle(*card, "Tutorial", "Show the tutorial", {0.f, col.y - 4.f}, 380.f);
+    col.y -= 70.f;
+    // A controller that never runs: its switch is all the box needs.
+    GameObject& tutorialSwitch = canvas.world().CreateGameObject("TutorialSwitch", &tutorial.transform());
+    tutorialSwitch.SetActive(false);
+    auto& switchController = tutorialSwitch.AddComponent<Ashgrove::Game::Tutorial::TutorialController>();
+    switchController._startOnAwake = false;
+    auto& tutorialBox = tutorial.gameObject().AddComponent<Ashgrove::Game::Tutorial::TutorialToggle>();
+    tutorialBox.toggle = &tutorial;
+    tutorialBox.controller = &switchController;
     auto& resume = col.Add("Resume", "Resume");
     auto& back = col.Add("Back", "Back", L::kButtonQuiet);
     Engine::Ref<LevelMenuMgr> m(&menus);

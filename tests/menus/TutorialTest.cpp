@@ -8,6 +8,7 @@
 #include "game/ui/tutorial/TouchTutorialSlide.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialSlide.h"
+#include "engine/ui/Toggle.h"
 
 using Ashgrove::Game::Tutorial::TutorialController;
 using MenuTest::Scene;
@@ -153,4 +154,26 @@ TEST(Tutorial, SwitchingTheTutorialBackOnFlipsTheStoredFlag) {
     c.EnableTutorials();
     EXPECT_TRUE(s.log.Contains("Tutorial enabled: False"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorial"), 1);
+}
+
+TEST(Tutorial, TheOptionsBoxBringsAFinishedTutorialBack) {
+    Engine::PlayerPrefs::ResetInMemory();
+    Engine::PlayerPrefs::SetInt("tutorial", 1);
+    Scene::keepPrefs = true;
+    Scene s;
+    Scene::keepPrefs = false;
+    s.Click("MenuCanvas/OptionsButton");
+    auto& box = *s.Must("MenuCanvas/OptionsMenu/Card/Tutorial").GetComponent<Engine::Toggle>();
+    EXPECT_FALSE(box.isOn()) << "finished";
+    box.SetIsOn(true);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorial"), 0);
+    EXPECT_TRUE(s.log.Contains("Tutorial enabled: True"));
+    box.SetIsOn(false);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorial"), 1);
+    // Showing the panel again reads the stored flag and stores nothing.
+    s.Click("MenuCanvas/OptionsMenu/Card/Back");
+    Engine::PlayerPrefs::SetInt("tutorial", 0);
+    s.Click("MenuCanvas/OptionsButton");
+    EXPECT_TRUE(box.isOn());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorial"), 0);
 }
