@@ -139,7 +139,7 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
 
 bool GlRenderer::EnsureShadowMap() {
     const int size = std::clamp(settings.shadowMapSize, 256, 8192);
-    if (shadowFbo_ && shadowSize_ == size) return true;
+    if (shadowSize_ == size) return shadowFbo_ != 0;  // made, or refused, at this size already
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     shadowFbo_ = shadowTexture_ = 0;
