@@ -115,6 +115,7 @@ void main() {
         vec3 d = uPointPosRange[i].xyz - vWorldPos;
         float dist = length(d);
         float range = max(uPointPosRange[i].w, 0.001);
+        if (dist >= range) continue;  // most of the board lies beyond a candle's reach
         // Smooth to zero at the range, soft near the source.
         float fall = clamp(1.0 - pow(dist / range, 4.0), 0.0, 1.0);
         float atten = fall * fall / (1.0 + dist * dist);
