@@ -155,23 +155,38 @@ TEST(InLevelMenus, InvertToggleStoresOnlyWhatThePlayerChanges) {
 }
 
 TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
-    Scene s;
-    s.Click(kOptionsButton);
-    s.Click(Card(kOptions, "Sound"));
-    auto& music = *s.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
-    music.SetValue(40.f);
-    s.Frames(1);
-    // Stored as decibels, read back within a percent.
-    EXPECT_NEAR(SoundManager::Get()->GetVolumePercent(Ashgrove::Core::SoundType::SONG), 40, 1);
-    ASSERT_TRUE(Engine::PlayerPrefs::HasKey("SongVolume"));
+    bool before = true;
+    {
+        Scene s;
+        s.Click(kOptionsButton);
+        s.Click(Card(kOptions, "Sound"));
+        auto& music = *s.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
+        music.SetValue(40.f);
+        s.Frames(1);
+        // Stored as decibels, read back within a percent.
+        EXPECT_NEAR(SoundManager::Get()->GetVolumePercent(Ashgrove::Core::SoundType::SONG), 40, 1);
+        ASSERT_TRUE(Engine::PlayerPrefs::HasKey("SongVolume"));
 
-    // A submit from keys or a gamepad switches the sound like a click does.
-    s.Select(Card(kAudio, "EffectsMute"));
-    bool before = SoundManager::Get()->IsFxEnabled;
-    ASSERT_TRUE(Engine::EventSystem::current()->Submit());
-    s.Frames(2);
-    EXPECT_NE(SoundManager::Get()->IsFxEnabled, before);
-    EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
+        // A submit from keys or a gamepad switches the sound like a click does.
+        s.Select(Card(kAudio, "EffectsMute"));
+        before = SoundManager::Get()->IsFxEnabled;
+        ASSERT_TRUE(Engine::EventSystem::current()->Submit());
+        s.Frames(2);
+        EXPECT_NE(SoundManager::Get()->IsFxEnabled, before);
+        EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("PauseFxState", -1), before ? 0 : 1);
+    }
+
+    // The next level's panel shows what was stored.
+    Scene::keepPrefs = true;
+    Scene again;
+    Scene::keepPrefs = false;
+    again.Click(kOptionsButton);
+    again.Click(Card(kOptions, "Sound"));
+    again.Frames(1);
+    EXPECT_EQ(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
+    auto& musicAgain = *again.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
+    EXPECT_NEAR(musicAgain.value(), 40.f, 1.f);
 }
 
 TEST(InLevelMenus, LastMeltOpensGameOverAndRestoreRewindsToTheStart) {
