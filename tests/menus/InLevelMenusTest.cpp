@@ -175,18 +175,26 @@ TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
         EXPECT_NE(SoundManager::Get()->IsFxEnabled, before);
         EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("PauseFxState", -1), before ? 0 : 1);
+
+        // The next level of the same run shows the switch as it was left.
+        s.world.LoadScene("Gameplay");
+        s.Frames(3);
+        s.Click(kOptionsButton);
+        s.Click(Card(kOptions, "Sound"));
+        s.Frames(1);
+        EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
     }
 
-    // The next level's panel shows what was stored.
+    // A new run keeps the stored volume; the switches start on again.
     Scene::keepPrefs = true;
     Scene again;
     Scene::keepPrefs = false;
     again.Click(kOptionsButton);
     again.Click(Card(kOptions, "Sound"));
     again.Frames(1);
-    EXPECT_EQ(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
     auto& musicAgain = *again.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
     EXPECT_NEAR(musicAgain.value(), 40.f, 1.f);
+    EXPECT_FALSE(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn());
 }
 
 TEST(InLevelMenus, LastMeltOpensGameOverAndRestoreRewindsToTheStart) {
