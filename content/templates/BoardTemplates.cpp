@@ -202,14 +202,13 @@ void RegisterBoardTemplates() {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});
         Part(go, "Knob", "Sphere", L().wick, {0.f, 1.23f, 0.f}, {0.09f, 0.09f, 0.09f});
         GameObject& pivot = Pivot(go, "FlagPivot", {0.f, 1.0f, 0.f});
-        GameObject& inner = Part(pivot, "Flag", "Box", L().flag, {0.2f, 0.f, 0.f}, {0.4f, 0.28f, 0.03f});
+        // The cloth in two pieces, the outer one rippling behind the sway.
+        Part(pivot, "Flag", "Box", L().flag, {0.2f, 0.f, 0.f}, {0.4f, 0.28f, 0.03f});
         GameObject& tipPivot = Pivot(pivot, "TipPivot", {0.4f, 0.f, 0.f});
-        GameObject& tip = Part(tipPivot, "FlagTip", "Box", L().flag, {0.1f, 0.f, 0.f}, {0.2f, 0.24f, 0.03f});
-        (void)inner;
+        Part(tipPivot, "FlagTip", "Box", L().flag, {0.1f, 0.f, 0.f}, {0.2f, 0.24f, 0.03f});
         auto& wave = go.AddComponent<FlagWave>();
         wave.pivot = &pivot;
         wave.cloth = &tipPivot;
-        (void)tip;
         CellTrigger(go, elements);
         go.AddComponent<EndPrefab>();
     });
