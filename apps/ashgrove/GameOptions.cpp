@@ -43,7 +43,7 @@ const char* GameUsage() {
            "  --tutorial         show the first-time tutorial (until finished) also with --level; without\n"
            "                     --level it shows on the first level played\n"
            "  --help             print this text\n"
-           "Keys: F11 fullscreen, F12 screenshot into the data folder.\n"
+           "Keys: F11 fullscreen, F12 screenshot into the data folder, F1 developer overlay.\n"
            "Exit status: 0 when the window closed normally, 1 when it could not open, 2 for bad arguments.\n";
 }
 
