@@ -16,9 +16,9 @@ FramePacer::FramePacer(bool vsyncRequested, double targetFps)
 
 bool FramePacer::SwapWaits(int frames, double seconds, double targetFps) {
     if (frames <= 0) return false;
-    // A display refreshing at up to about four times the target still waits;
-    // faster than that the swap did not block.
-    return seconds / frames >= 1.0 / (targetFps * 4.0);
+    // Displays refresh at up to eight times the target (480 Hz); frames
+    // coming faster than that mean the swap did not block.
+    return seconds / frames >= 1.0 / (targetFps * 8.0);
 }
 
 void FramePacer::FramePresented() {

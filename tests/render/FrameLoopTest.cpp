@@ -35,6 +35,7 @@ TEST(FramePacer, ASwapThatReturnsAtOnceIsNotVsync) {
     const Case cases[] = {
         {30, 0.5, true},     // 60 Hz display
         {30, 30 / 144.0, true},  // 144 Hz display
+        {30, 30 / 360.0, true},  // 360 Hz display
         {30, 0.01, false},   // 3000 frames a second: nothing waited
         {30, 0.0, false},
         {0, 1.0, false},
