@@ -25,7 +25,7 @@ void DrawList::Clear() {
     hasShadows = false;
     transparent.clear();
     billboards.clear();
-    shadows.clear();
+    blobShadows.clear();
     sky = nullptr;
     lightDirection = Vector3(0.f, -1.f, 0.f);
     lightColor = Vector3(0.f);
@@ -231,7 +231,7 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
         float alpha = b->opacity * Clamp01(fade);
         // A higher object throws a wider, fainter shadow.
         float radius = b->radius * (1.f + 0.35f * std::max(0.f, height));
-        out.shadows.push_back({Vector3(p.x, b->groundHeight + 0.004f, p.z), radius, alpha});
+        out.blobShadows.push_back({Vector3(p.x, b->groundHeight + 0.004f, p.z), radius, alpha});
     }
 
     out.sky = RenderSettings::skybox.get();

@@ -43,7 +43,7 @@ struct BillboardData {
 };
 
 // A soft disc on the ground.
-struct ShadowData {
+struct BlobShadowData {
     Vector3 position{0.f};
     float radius = 0.f;
     float alpha = 0.f;
@@ -77,7 +77,7 @@ struct DrawList {
     bool hasShadows = false;
     std::vector<DrawItem> transparent;
     std::vector<BillboardData> billboards;
-    std::vector<ShadowData> shadows;
+    std::vector<BlobShadowData> blobShadows;
     // The sky to draw; null for a gradient from the background colour.
     const Material* sky = nullptr;
     Vector3 ambientSky{0.f};

@@ -124,7 +124,7 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         DrawOpaque();
-        DrawShadows();
+        DrawBlobShadows();
         DrawTransparent();
         DrawParticles();
         glDisable(GL_CULL_FACE);
@@ -346,10 +346,10 @@ void GlRenderer::DrawTransparent() {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawShadows() {
-    if (list_.shadows.empty()) return;
+void GlRenderer::DrawBlobShadows() {
+    if (list_.blobShadows.empty()) return;
     scratch_.clear();
-    for (const auto& s : list_.shadows) scratch_.insert(scratch_.end(), {s.position.x, s.position.y, s.position.z, s.radius, s.alpha});
+    for (const auto& s : list_.blobShadows) scratch_.insert(scratch_.end(), {s.position.x, s.position.y, s.position.z, s.radius, s.alpha});
     glBindBuffer(GL_ARRAY_BUFFER, shadowVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
                  GL_STREAM_DRAW);
@@ -363,7 +363,7 @@ void GlRenderer::DrawShadows() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -1.f);
     glBindVertexArray(shadowVao_);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.shadows.size()));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.blobShadows.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

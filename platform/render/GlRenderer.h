@@ -50,7 +50,7 @@ private:
     void DrawSky();
     void DrawOpaque();
     void DrawTransparent();
-    void DrawShadows();
+    void DrawBlobShadows();
     void DrawParticles();
     void PostProcess(int width, int height, bool haveTargets);
     void BindMaterial(const Engine::Material& m);

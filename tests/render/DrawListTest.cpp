@@ -197,12 +197,12 @@ TEST_F(RenderWorld, BlobShadowsFadeAsTheirObjectRises) {
     for (const Case& c : cases) {
         go.transform().SetPosition({1.f, c.height, 5.f});
         Engine::DrawList list = Build();
-        ASSERT_EQ(list.shadows.size(), c.shown ? 1u : 0u) << "height " << c.height;
+        ASSERT_EQ(list.blobShadows.size(), c.shown ? 1u : 0u) << "height " << c.height;
         if (!c.shown) continue;
-        EXPECT_NEAR(list.shadows[0].alpha, c.alpha, 1e-5f);
+        EXPECT_NEAR(list.blobShadows[0].alpha, c.alpha, 1e-5f);
         // On the ground below the object, whatever its height.
-        EXPECT_NEAR(list.shadows[0].position.y, shadow.groundHeight, 0.01f);
-        EXPECT_FLOAT_EQ(list.shadows[0].position.x, 1.f);
+        EXPECT_NEAR(list.blobShadows[0].position.y, shadow.groundHeight, 0.01f);
+        EXPECT_FLOAT_EQ(list.blobShadows[0].position.x, 1.f);
     }
 }
 
