@@ -96,7 +96,7 @@ TEST_F(GameWindow, ScriptedKeysPlayTheLevelTheSameWayEveryTime) {
         auto png = dir.path() / (name + ".png");
         std::vector<std::string> args = {"--level", "1", "--data-dir", (dir.path() / name).string(), "--seed", "7",
                                          "--frame-time", "0.0166667", "--screenshot", png.string(),
-                                         "--after-seconds", "2.5", "--width", "480", "--height", "270"};
+                                         "--after-seconds", "1.6", "--width", "400", "--height", "240"};
         args.insert(args.end(), extra.begin(), extra.end());
         RunResult r = RunGame(args, true);
         EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -107,8 +107,8 @@ TEST_F(GameWindow, ScriptedKeysPlayTheLevelTheSameWayEveryTime) {
     Image still = shot("still", {});
     Image again = shot("again", {});
     // The first step of level 1 is to the right; the other ways are walled.
-    Image walked = shot("walked", {"--press", "Right@0.8+0.2"});
-    Image bumped = shot("bumped", {"--press", "Down@0.8+0.2"});
+    Image walked = shot("walked", {"--press", "Right@0.5+0.2"});
+    Image bumped = shot("bumped", {"--press", "Down@0.5+0.2"});
     EXPECT_LT(MeanDifference(still, again), 0.5) << "two runs without input differ";
     EXPECT_GT(MeanDifference(still, walked), 5.0) << "the key press did not move the avatar";
     EXPECT_LT(MeanDifference(still, bumped), 0.5) << "a step into a wall changed the picture";
