@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/avatar/ScreenAnchor.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -46,13 +47,7 @@ Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::Te
 }  // namespace
 
 GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
-    GameObject& canvasObject = world.CreateGameObject("Canvas");
-    canvasObject.AddComponent<Engine::RectTransform>();
-    canvasObject.AddComponent<Engine::Canvas>().sortingOrder = 0;
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = Vector2(1280.f, 720.f);
-    scaler.matchWidthOrHeight = 1.f;
+    GameObject& canvasObject = MenuLook::Canvas(world, "Canvas");
 
     const Vector2 topLeft(0.f, 1.f), topRight(1.f, 1.f);
     GameObject& backdrop = Element(canvasObject, "PartsBackdrop", topLeft, topLeft, {24.f, -24.f}, {190.f, 76.f});

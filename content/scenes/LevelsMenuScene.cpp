@@ -2,9 +2,9 @@
 // scenes, the camera, the event system, the way back and the strip of worlds
 // of six level buttons.
 #include "content/Content.h"
-#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/LevelSelect.h"
+#include "content/ui/MenuWidgets.h"
 #include "game/input/InputButton.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
@@ -22,14 +22,14 @@ void BuildLevelsMenuScene(Engine::World& world) {
     auto& cam = camera.AddComponent<Engine::Camera>();
     cam.isMain = true;
     cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
-    Engine::EventSystem& events = Menu::EventSystem(world);
+    Engine::EventSystem& events = MenuLook::EventSystem(world);
 
-    GameObject& canvas = Menu::Canvas(world, "LevelsCanvas");
+    GameObject& canvas = MenuLook::Canvas(world, "LevelsCanvas");
     auto& loader = canvas.AddComponent<ChargeScene>();
-    GameObject& title = Menu::Box(canvas, "Title", {0.5f, 1.f}, {0.f, -40.f}, {600.f, 80.f});
-    Menu::Label(title, "Text", "Levels", 60.f, Engine::TextAnchor::MiddleCenter, Menu::kInk, true);
-    auto& back = Menu::Button(canvas, "BackButton", "Back", {0.f, 1.f}, {40.f, -40.f}, {160.f, 64.f},
-                              Menu::kAshButton, 28.f);
+    GameObject& title = MenuLook::Rect(canvas, "Title", {0.5f, 1.f}, {0.f, -40.f}, {600.f, 80.f});
+    MenuLook::Line(title, "Levels", 60.f, Engine::TextAnchor::MiddleCenter, MenuLook::kInk, true);
+    auto& back = MenuLook::ClickButton(canvas, "BackButton", "Back", {0.f, 1.f}, {40.f, -40.f}, {160.f, 64.f},
+                                       MenuLook::kAshButton, 28.f);
     Engine::Ref<ChargeScene> loaderRef(&loader);
     back.onClick.AddListener([loaderRef] {
         if (loaderRef) loaderRef->LoadScene(GameManager::MAIN_MENU_NAME);
@@ -40,7 +40,7 @@ void BuildLevelsMenuScene(Engine::World& world) {
     back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
 
     // The strip of worlds; its first level button takes the selection.
-    GameObject& strip = Menu::Box(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});
+    GameObject& strip = MenuLook::Rect(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});
     LevelSelector selector = BuildLevelSelector(strip, {0.f, 0.f});
     (void)selector;
 }

@@ -2,8 +2,8 @@
 // the play button (named "Continue" once there is progress to continue), the
 // way to the level selection and the sound switches.
 #include "content/Content.h"
-#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/MenuWidgets.h"
 #include "content/scenes/TitleDiorama.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -41,30 +41,30 @@ void BuildMainMenuScene(Engine::World& world) {
     CreatePersistentObjects(world);
     BuildTitleDiorama(world);
     MenuMusic(world);
-    Engine::EventSystem& events = Menu::EventSystem(world);
+    Engine::EventSystem& events = MenuLook::EventSystem(world);
 
-    GameObject& canvas = Menu::Canvas(world, "Menu");
+    GameObject& canvas = MenuLook::Canvas(world, "Menu");
     auto& loader = canvas.AddComponent<ChargeScene>();
     auto& mainMenu = canvas.AddComponent<MainMenu>();
 
     const Vector2 topLeft(0.f, 1.f), left(0.f, 0.5f), bottomLeft(0.f, 0.f), bottomRight(1.f, 0.f);
-    GameObject& title = Menu::Box(canvas, "Title", topLeft, {70.f, -60.f}, {560.f, 110.f});
-    Menu::Label(title, "Text", "Ashgrove", 92.f, Engine::TextAnchor::MiddleLeft, Menu::kInk, true).shadowOffset =
+    GameObject& title = MenuLook::Rect(canvas, "Title", topLeft, {70.f, -60.f}, {560.f, 110.f});
+    MenuLook::Line(title, "Ashgrove", 92.f, Engine::TextAnchor::MiddleLeft, MenuLook::kInk, true).shadowOffset =
         Vector2(3.f, -4.f);
-    GameObject& tagline = Menu::Box(canvas, "Tagline", topLeft, {76.f, -168.f}, {560.f, 40.f});
-    Menu::Label(tagline, "Text", "A wax child's way across the embers", 26.f, Engine::TextAnchor::MiddleLeft,
-                Menu::kMutedInk);
+    GameObject& tagline = MenuLook::Rect(canvas, "Tagline", topLeft, {76.f, -168.f}, {560.f, 40.f});
+    MenuLook::Line(tagline, "A wax child's way across the embers", 26.f, Engine::TextAnchor::MiddleLeft,
+                   MenuLook::kMutedInk);
 
-    GameObject& panel = Menu::Panel(canvas, "Buttons", left, {60.f, -40.f}, {380.f, 250.f});
-    auto& play = Menu::Button(panel, "PlayButton", PlayButtonLabel::CaptionText(), {0.5f, 1.f}, {0.f, -28.f},
-                              {320.f, 92.f}, Menu::kWaxButton, 36.f);
+    GameObject& panel = MenuLook::Plate(canvas, "Buttons", left, {60.f, -40.f}, {380.f, 250.f});
+    auto& play = MenuLook::ClickButton(panel, "PlayButton", PlayButtonLabel::CaptionText(), {0.5f, 1.f},
+                                       {0.f, -28.f}, {320.f, 92.f}, MenuLook::kWaxButton, 36.f);
     // The caption sits a little high to leave room for the level under it.
     GameObject& captionObject = play.gameObject().transform().Find("Text")->gameObject();
     auto& caption = *captionObject.GetComponent<Engine::Text>();
     if (!PlayButtonLabel::DetailText().empty())
         captionObject.GetComponent<Engine::RectTransform>()->anchoredPosition = Vector2(0.f, 10.f);
-    GameObject& detailBox = Menu::Box(play.gameObject(), "Detail", {0.5f, 0.f}, {0.f, 8.f}, {300.f, 28.f});
-    auto& detail = Menu::Label(detailBox, "Text", "", 20.f, Engine::TextAnchor::MiddleCenter, Menu::kInk);
+    GameObject& detailBox = MenuLook::Rect(play.gameObject(), "Detail", {0.5f, 0.f}, {0.f, 8.f}, {300.f, 28.f});
+    auto& detail = MenuLook::Line(detailBox, "", 20.f, Engine::TextAnchor::MiddleCenter, MenuLook::kInk);
     auto& label = play.gameObject().AddComponent<PlayButtonLabel>();
     label.caption = &caption;
     label.detail = &detail;
@@ -73,19 +73,21 @@ void BuildMainMenuScene(Engine::World& world) {
         if (menuRef) menuRef->LoadScene(GameManager::GAMEPLAY_NAME);
     });
 
-    auto& levels = Menu::Button(panel, "LevelsButton", "Levels", {0.5f, 1.f}, {0.f, -148.f}, {320.f, 74.f},
-                                Menu::kAshButton, 30.f);
+    auto& levels = MenuLook::ClickButton(panel, "LevelsButton", "Levels", {0.5f, 1.f}, {0.f, -148.f},
+                                         {320.f, 74.f}, MenuLook::kAshButton, 30.f);
     Engine::Ref<ChargeScene> loaderRef(&loader);
     levels.onClick.AddListener([loaderRef] {
         if (loaderRef) loaderRef->LoadScene(GameManager::LEVELS_MENU_NAME);
     });
 
-    Menu::MuteToggle(canvas, "MuteMusic", "Mute music", Ashgrove::Core::SoundType::SONG, bottomLeft, {64.f, 40.f});
-    Menu::MuteToggle(canvas, "MuteSounds", "Mute sounds", Ashgrove::Core::SoundType::FX, bottomLeft, {264.f, 40.f});
+    MenuLook::MuteToggle(canvas, "MuteMusic", "Mute music", Ashgrove::Core::SoundType::SONG, bottomLeft,
+                         {64.f, 40.f});
+    MenuLook::MuteToggle(canvas, "MuteSounds", "Mute sounds", Ashgrove::Core::SoundType::FX, bottomLeft,
+                         {264.f, 40.f});
 
-    GameObject& hint = Menu::Box(canvas, "Hint", bottomRight, {-40.f, 34.f}, {640.f, 60.f});
-    auto& hintText = Menu::Label(hint, "Text", "Every step melts a little wax.\nWalk straight back to take it back.",
-                                 20.f, Engine::TextAnchor::LowerRight, Menu::kMutedInk);
+    GameObject& hint = MenuLook::Rect(canvas, "Hint", bottomRight, {-40.f, 34.f}, {640.f, 60.f});
+    auto& hintText = MenuLook::Line(hint, "Every step melts a little wax.\nWalk straight back to take it back.",
+                                    20.f, Engine::TextAnchor::LowerRight, MenuLook::kMutedInk);
     hintText.wrap = true;
 
     events.firstSelectedGameObject = &play.gameObject();

@@ -292,15 +292,9 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
 }  // namespace
 
 GameObject& BuildLevelMenus(Engine::World& world) {
-    if (!world.FindObjectOfType<Engine::EventSystem>(true)) world.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+    if (!world.FindObjectOfType<Engine::EventSystem>(true)) L::EventSystem(world);
 
-    GameObject& canvas = world.CreateGameObject("MenuCanvas");
-    canvas.AddComponent<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>().sortingOrder = 10;
-    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = Vector2(1280.f, 720.f);
-    scaler.matchWidthOrHeight = 1.f;
+    GameObject& canvas = L::Canvas(world, "MenuCanvas", 10);
     // The panels' own sounds (resume) play on the interface group.
     canvas.AddComponent<Engine::AudioSource>();
     canvas.AddComponent<Ashgrove::Core::AudioSourcePlayer>()._soundType = Ashgrove::Core::SoundType::UI;

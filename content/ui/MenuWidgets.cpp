@@ -1,12 +1,33 @@
 #include "content/ui/MenuWidgets.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioSourcePlayer.h"
+#include "game/audio/AudioToggle.h"
+#include "game/audio/SoundType.h"
 
 namespace Content::MenuLook {
 
 using Engine::GameObject;
 using Engine::Vector2;
+
+GameObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder) {
+    GameObject& go = world.CreateGameObject(name);
+    go.AddComponent<Engine::RectTransform>();
+    go.AddComponent<Engine::Canvas>().sortingOrder = sortingOrder;
+    auto& scaler = go.AddComponent<Engine::CanvasScaler>();
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = Vector2(1280.f, 720.f);
+    scaler.matchWidthOrHeight = 1.f;
+    return go;
+}
+
+Engine::EventSystem& EventSystem(Engine::World& world) {
+    return world.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+}
 
 GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
@@ -139,6 +160,67 @@ Engine::Image& Star(GameObject& go, Engine::Color colour) {
     img.color = colour;
     img.raycastTarget = false;
     return img;
+}
+
+GameObject& Plate(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                  Engine::Color colour) {
+    GameObject& go = Rect(parent, name, anchor, position, size);
+    Rounded(go, colour, 22.f).raycastTarget = false;
+    return go;
+}
+
+Engine::Text& Line(GameObject& parent, const std::string& text, float size, Engine::TextAnchor align,
+                   Engine::Color colour, bool bold) {
+    Engine::Text& t = Label(parent, text, size, align, bold, colour);
+    t.wrap = false;
+    return t;
+}
+
+Ashgrove::Core::AudioSourcePlayer& ClickPlayer(Engine::World& world) {
+    if (GameObject* existing = world.Find("UiSounds"))
+        if (auto* player = existing->GetComponent<Ashgrove::Core::AudioSourcePlayer>()) return *player;
+    GameObject& go = world.CreateGameObject("UiSounds");
+    go.AddComponent<Engine::AudioSource>();
+    auto& player = go.AddComponent<Ashgrove::Core::AudioSourcePlayer>();
+    player._soundType = Ashgrove::Core::SoundType::UI;
+    return player;
+}
+
+Engine::Button& ClickButton(GameObject& parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                            Vector2 position, Vector2 size, Engine::Color colour, float fontSize) {
+    GameObject& go = Rect(parent, name, anchor, position, size);
+    Rounded(go, colour, 18.f);
+    auto& button = go.AddComponent<Engine::Button>();
+    button.colors.highlightedColor = Engine::Color(1.1f, 1.08f, 1.02f, 1.f);
+    button.colors.selectedColor = Engine::Color(1.12f, 1.1f, 1.04f, 1.f);
+    button.colors.pressedColor = Engine::Color(0.8f, 0.76f, 0.72f, 1.f);
+    Line(go, caption, fontSize, Engine::TextAnchor::MiddleCenter, kInk, true);
+    Engine::Ref<Ashgrove::Core::AudioSourcePlayer> click(&ClickPlayer(parent.world()));
+    button.onClick.AddListener([click] {
+        if (click) click->PlayOneShot(Engine::AudioClips::Find("ui_click"));
+    });
+    return button;
+}
+
+Engine::Toggle& MuteToggle(GameObject& parent, const std::string& name, const std::string& caption,
+                           Ashgrove::Core::SoundType type, Vector2 anchor, Vector2 position) {
+    GameObject& go = Rect(parent, name, anchor, position, {190.f, 44.f});
+    // The whole row takes the click; the box shows the state.
+    auto& hit = go.AddComponent<Engine::Image>();
+    hit.color = Engine::Color(0.f, 0.f, 0.f, 0.f);
+    GameObject& box = Rect(go, "Background", {0.f, 0.5f}, {4.f, 0.f}, {34.f, 34.f});
+    auto& frame = Rounded(box, kAshButton, 8.f);
+    frame.raycastTarget = false;
+    GameObject& mark = Rect(box, "Checkmark", {0.5f, 0.5f}, {0.f, 0.f}, {20.f, 20.f});
+    auto& check = Rounded(mark, kWaxButton, 5.f);
+    check.raycastTarget = false;
+    GameObject& text = Rect(go, "Label", {0.f, 0.5f}, {50.f, 0.f}, {140.f, 40.f});
+    Line(text, caption, 22.f, Engine::TextAnchor::MiddleLeft, kMutedInk);
+    auto& toggle = go.AddComponent<Engine::Toggle>();
+    toggle.graphic = &check;
+    toggle.targetGraphic = &frame;
+    go.AddComponent<Ashgrove::Core::AudioToggle>().soundType = type;
+    return toggle;
 }
 
 }  // namespace Content::MenuLook

@@ -1,6 +1,8 @@
 #pragma once
 // The look of every menu: a candle-lit palette, soft rounded panels, warm
 // buttons, check boxes, sliders and stars, built the same way everywhere.
+// The title screens ("MainMenu", "LevelsMenu") keep a lighter look of their
+// own: plates, one-line labels and clicking buttons.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+
+namespace Engine {
+class EventSystem;
+class World;
+}  // namespace Engine
+
+namespace Ashgrove::Core {
+class AudioSourcePlayer;
+enum class SoundType;
+}  // namespace Ashgrove::Core
 
 namespace Content::MenuLook {
 
@@ -23,6 +35,17 @@ inline const Engine::Color kMuted{0.86f, 0.74f, 0.60f, 1.f};
 inline const Engine::Color kTrack{0.12f, 0.07f, 0.06f, 1.f};
 inline const Engine::Color kGold{1.f, 0.80f, 0.34f, 1.f};
 inline const Engine::Color kStarEmpty{0.35f, 0.24f, 0.20f, 1.f};
+
+// The title screens' palette.
+inline const Engine::Color kInk{0.98f, 0.94f, 0.86f, 1.f};
+inline const Engine::Color kMutedInk{0.82f, 0.74f, 0.64f, 1.f};
+inline const Engine::Color kWaxButton{0.93f, 0.62f, 0.32f, 1.f};
+inline const Engine::Color kAshButton{0.36f, 0.30f, 0.34f, 0.92f};
+inline const Engine::Color kPlate{0.10f, 0.07f, 0.09f, 0.62f};
+
+// A screen canvas that scales with a 1280 × 720 reference.
+Engine::GameObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
+Engine::EventSystem& EventSystem(Engine::World& world);
 
 // A child with a rect transform anchored at `anchor` (its pivot too).
 Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
@@ -47,5 +70,23 @@ Engine::Slider& MakeSlider(Engine::GameObject& parent, const std::string& name, 
                            Engine::Vector2 position, float width);
 // A star shape; `fill` is the inner image that sweeps in.
 Engine::Image& Star(Engine::GameObject& go, Engine::Color colour);
+
+// A rounded plate at an anchor that never takes clicks.
+Engine::GameObject& Plate(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                          Engine::Vector2 position, Engine::Vector2 size, Engine::Color colour = kPlate);
+// A label covering `parent` that keeps to one line.
+Engine::Text& Line(Engine::GameObject& parent, const std::string& text, float size, Engine::TextAnchor align,
+                   Engine::Color colour = kInk, bool bold = false);
+// The player of the interface's click: the "UiSounds" object's, made once per
+// scene on first use.
+Ashgrove::Core::AudioSourcePlayer& ClickPlayer(Engine::World& world);
+// A title screen button with a one-line caption (its "Text" child); a click
+// plays the interface's click.
+Engine::Button& ClickButton(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+                            Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                            Engine::Color colour = kWaxButton, float fontSize = 30.f);
+// A mute switch for one sound type: ticked while that type is off.
+Engine::Toggle& MuteToggle(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+                           Ashgrove::Core::SoundType type, Engine::Vector2 anchor, Engine::Vector2 position);
 
 }  // namespace Content::MenuLook

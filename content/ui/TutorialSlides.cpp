@@ -75,13 +75,7 @@ void SetTutorialInScenes(bool on) { g_tutorialInScenes = on; }
 bool TutorialInScenes() { return g_tutorialInScenes; }
 
 GameObject& BuildTutorials(Engine::World& world) {
-    GameObject& canvas = world.CreateGameObject("TutorialCanvas");
-    canvas.AddComponent<Engine::RectTransform>();
-    canvas.AddComponent<Engine::Canvas>().sortingOrder = 5;
-    auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
-    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = Vector2(1280.f, 720.f);
-    scaler.matchWidthOrHeight = 1.f;
+    GameObject& canvas = L::Canvas(world, "TutorialCanvas", 5);
     Controller(canvas, "TouchTutorial", TutorialController::InputType::Touch, true);
     Controller(canvas, "GamepadTutorial", TutorialController::InputType::Gamepad, false);
     return canvas;
