@@ -20,7 +20,7 @@ struct GameOptions {
     bool fullscreen = false;
     bool vsync = true;
     long frameStats = 0;
-    int msaa = 4;
+    int msaa = -1;  // -1: chosen by the host for the graphics driver
     float frameTime = 0.f;                 // fixed seconds per frame; 0 for real time
     std::optional<unsigned> seed;          // of the shared random generator
     std::vector<std::string> presses;      // "KEY@SECONDS[+HOLD]"

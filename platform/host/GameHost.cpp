@@ -31,10 +31,25 @@ bool GameHost::Open(const WindowConfig& config, std::string& error) {
     return true;
 }
 
+bool GameHost::IsSoftwareRenderer() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 int GameHost::Run(Engine::World& world, const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool timing = options.frameStats > 0;
-    renderer_->settings.msaaSamples = options.msaaSamples;
+    if (options.msaaSamples >= 0) {
+        renderer_->settings.msaaSamples = options.msaaSamples;
+    } else if (IsSoftwareRenderer()) {
+        // A renderer on the CPU (a virtual display, a machine without a
+        // graphics driver) cannot afford multisampling at 60 frames a second.
+        renderer_->settings.msaaSamples = 0;
+        renderer_->settings.shadowMapSize = 512;
+    }
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());
     pacer.SetUncapped(timing);

@@ -24,7 +24,7 @@ struct RunOptions {
     // Play this many frames without pacing, then print statistics as JSON and stop.
     long frameStats = 0;
     // Samples per pixel of the 3D pass; the driver may offer fewer.
-    int msaaSamples = 4;
+    int msaaSamples = -1;  // -1: 4, or 0 and smaller shadows on a software renderer
     // Key presses to play in at set game times.
     std::vector<ScriptedKey> keys;
     // Seconds every frame advances the game by, whatever the real time took;
@@ -50,6 +50,9 @@ public:
     Window& window() { return window_; }
 
 private:
+    // Mesa's CPU renderers and their like, where every sample costs CPU time.
+    static bool IsSoftwareRenderer();
+
     Window window_;
     std::unique_ptr<GlRenderer> renderer_;  // after the window: its GL objects go first
 };
