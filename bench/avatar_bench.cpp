@@ -4,14 +4,7 @@
 
 #include <string>
 
-#include "content/Content.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/input/Devices.h"
-#include "engine/input/ExtendedTouch.h"
-#include "engine/input/Keyboard.h"
-#include "engine/resources/Resources.h"
-#include "engine/settings/PlayerPrefs.h"
+#include "common/SceneHarness.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
@@ -32,27 +25,13 @@ std::string Corridor(int length) {
     return rows[0] + "\n" + rows[1] + "\n" + rows[2];
 }
 
-struct Level {
-    Engine::World world;
-    Engine::Keyboard* keyboard = nullptr;
-
+struct Level : SceneHarness::Harness {
     explicit Level(int length) {
-        Engine::Log::SetEchoToStderr(false);
-        Engine::PlayerPrefs::ResetInMemory();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        Content::RegisterAll();
-        Engine::Resources::OverrideText("1", Corridor(length));
-        Content::CreatePersistentObjects(world);
-        GameManager::Get->LoadLevelSettings(1);
-        world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
-        world.RunFrame(1.f / 60.f);
+        StartInput({.touchscreen = false});
+        OverrideMap(1, Corridor(length));
+        OpenLevel(1, GameManager::GAMEPLAY_NAME, 1);
     }
-    ~Level() {
-        Engine::Resources::ClearOverrides();
-        Engine::Devices::Reset();
-    }
+    ~Level() { StopInput(); }
     PlayerMovement& Movement() { return *world.Find("Root/Environment/Pipkin")->GetComponent<PlayerMovement>(); }
 };
 

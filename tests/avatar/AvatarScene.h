@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneHarness.h"
 #include "content/Content.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -31,34 +32,16 @@ namespace AvatarTest {
 
 // Map cells: '#' wall, '.' ground, 'S' start, 'E' end flag, 'w' wax piece
 // (value 1), 'W' wax piece (value 2). The first text line is z = 0.
-inline std::string ColourMap(const std::vector<std::string>& rows) {
-    std::string out;
-    for (size_t z = 0; z < rows.size(); ++z) {
-        for (size_t x = 0; x < rows[z].size(); ++x) {
-            if (x) out += ",";
-            switch (rows[z][x]) {
-                case '#': out += "0.2509804-0.2509804-0.2509804"; break;
-                case 'S': out += "0-1-0"; break;
-                case 'E': out += "1-0-0"; break;
-                case 'w': out += "1-1-0"; break;
-                case 'W': out += "1-0.5019608-0"; break;
-                default: out += "1-1-1"; break;
-            }
-        }
-        if (z + 1 < rows.size()) out += "\n";
-    }
-    return out;
-}
-
-inline const char* Key(char c) {
+inline const char* MapCell(char c) {
     switch (c) {
-        case 'U': return "w";
-        case 'D': return "s";
-        case 'L': return "a";
-        case 'R': return "d";
+        case 'w': return "1-1-0";
+        case 'W': return "1-0.5019608-0";
     }
-    return "space";
+    return SceneHarness::BasicCell(c);
 }
+inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows, MapCell); }
+
+inline const char* Key(char c) { return SceneHarness::MoveKey(c); }
 
 inline Engine::Vector2 Dir(char c) {
     switch (c) {
@@ -70,45 +53,18 @@ inline Engine::Vector2 Dir(char c) {
     return {0.f, 0.f};
 }
 
-class Scene {
+class Scene : public SceneHarness::Harness {
 public:
     explicit Scene(const std::vector<std::string>& rows) : Scene(1, ColourMap(rows)) {}
     // A shipped level as it ships.
     explicit Scene(int level) : Scene(level, std::string()) {}
 
     Scene(int level, const std::string& map) {
-        Engine::Log::SetEchoToStderr(false);
-        Engine::PlayerPrefs::ResetInMemory();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        touchscreen = &Engine::Devices::AddTouchscreen();
-        Content::RegisterAll();
-        Engine::Resources::ClearOverrides();
-        if (!map.empty()) Engine::Resources::OverrideText(std::to_string(level), map);
-        Content::CreatePersistentObjects(world);
-        GameManager::Get->LoadLevelSettings(level);
-        world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
-        Frames(2);
+        StartInput();
+        OverrideMap(level, map);
+        OpenLevel(level, GameManager::GAMEPLAY_NAME, 2);
     }
-    ~Scene() {
-        Engine::Resources::ClearOverrides();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
-    }
-    // Runs frames until `done` holds; false when it never did within `limit`.
-    template <typename F>
-    bool FramesUntil(F done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world.RunFrame(1.f / 60.f);
-        }
-        return done();
-    }
+    ~Scene() { StopInput(); }
 
     Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
     PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
@@ -166,10 +122,6 @@ public:
 
     Engine::Ref<PlayerMovement> holdMovement_;
     int holdHandle_ = 0;
-    Engine::LogCapture log;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::Touchscreen* touchscreen = nullptr;
-    Engine::World world;
 };
 
 inline bool Near(const Engine::Vector3& a, const Engine::Vector3& b, float eps = 1e-4f) {

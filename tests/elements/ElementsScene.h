@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneHarness.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,43 +28,25 @@ namespace ElementsTest {
 // Cells: '#' wall, '.' ground, 'S' start, 'E' end flag, 'w' wax piece, 'I' ice,
 // 'A'/'a' door and key A, 'B'/'b' door and key B, 'P' and 'Q' pads of two
 // colours, 'O' a hole. The first text line is z = 0, the first cell x = 0.
-inline std::string ColourMap(const std::vector<std::string>& rows) {
-    std::string out;
-    for (size_t z = 0; z < rows.size(); ++z) {
-        for (size_t x = 0; x < rows[z].size(); ++x) {
-            if (x) out += ",";
-            switch (rows[z][x]) {
-                case '#': out += "0.2509804-0.2509804-0.2509804"; break;
-                case 'S': out += "0-1-0"; break;
-                case 'E': out += "1-0-0"; break;
-                case 'w': out += "1-1-0"; break;
-                case 'I': out += "0.5019608-1-1"; break;
-                case 'A': out += "0-0-1"; break;
-                case 'a': out += "0-0.5019608-1"; break;
-                case 'B': out += "0.5019608-0-0.5019608"; break;
-                case 'b': out += "1-0-1"; break;
-                case 'P': out += "1-0.5019608-0.5019608"; break;
-                case 'Q': out += "0.5019608-0-1"; break;
-                case 'O': out += "0-0-0"; break;
-                default: out += "1-1-1"; break;
-            }
-        }
-        if (z + 1 < rows.size()) out += "\n";
-    }
-    return out;
-}
-
-inline const char* KeyName(char c) {
+inline const char* MapCell(char c) {
     switch (c) {
-        case 'U': return "w";
-        case 'D': return "s";
-        case 'L': return "a";
-        case 'R': return "d";
+        case 'w': return "1-1-0";
+        case 'I': return "0.5019608-1-1";
+        case 'A': return "0-0-1";
+        case 'a': return "0-0.5019608-1";
+        case 'B': return "0.5019608-0-0.5019608";
+        case 'b': return "1-0-1";
+        case 'P': return "1-0.5019608-0.5019608";
+        case 'Q': return "0.5019608-0-1";
+        case 'O': return "0-0-0";
     }
-    return "space";
+    return SceneHarness::BasicCell(c);
 }
+inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows, MapCell); }
 
-class Scene {
+inline const char* KeyName(char c) { return SceneHarness::MoveKey(c); }
+
+class Scene : public SceneHarness::Harness {
 public:
     // Level 1's record (stars at 10 and 20 seconds) with the given map.
     explicit Scene(const std::vector<std::string>& rows) : Scene(1, ColourMap(rows)) {}
@@ -71,39 +54,13 @@ public:
     explicit Scene(int level) : Scene(level, std::string()) {}
 
     Scene(int level, const std::string& map) {
-        Engine::Log::SetEchoToStderr(false);
-        Engine::PlayerPrefs::ResetInMemory();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        Content::RegisterAll();
-        Engine::Resources::ClearOverrides();
+        StartInput({.touchscreen = false});
         // The lockout is shared by the whole run; every scene here starts fresh.
         Ashvale::Avatar::AvatarPosition::Restart();
-        if (!map.empty()) Engine::Resources::OverrideText(std::to_string(level), map);
-        Content::CreatePersistentObjects(world);
-        GameManager::Get->LoadLevelSettings(level);
-        world.LoadSceneImmediate(GameManager::GAMEPLAY_NAME);
-        Frames(2);
+        OverrideMap(level, map);
+        OpenLevel(level, GameManager::GAMEPLAY_NAME, 2);
     }
-    ~Scene() {
-        Engine::Resources::ClearOverrides();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
-    template <typename F>
-    bool FramesUntil(F done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world.RunFrame(1.f / 60.f);
-        }
-        return done();
-    }
+    ~Scene() { StopInput(); }
 
     Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
     PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
@@ -163,9 +120,6 @@ public:
         }
     }
 
-    Engine::LogCapture log;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::World world;
 };
 
 inline bool Near(const Engine::Vector3& a, const Engine::Vector3& b, float eps = 1e-3f) {

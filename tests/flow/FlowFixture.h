@@ -9,6 +9,7 @@
 #include <vector>
 #include <string>
 
+#include "common/SceneHarness.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -50,7 +51,7 @@ inline std::string Stored(std::vector<int32_t> scores, int lastLevelUnLock, int 
     return Record(std::move(scores), lastLevelUnLock, currentLevel).ToXml();
 }
 
-class Game {
+class Game : public SceneHarness::Harness {
 public:
     // `gamedata`: the stored progress text, none when empty.
     explicit Game(const std::string& gamedata = "", bool keepStore = false) {
@@ -70,10 +71,6 @@ public:
         world.LoadSceneImmediate(scene);
         Frames(1);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 
     const std::string& Scene() const { return world.activeSceneName(); }
     // The level the running "Gameplay" scene plays, 0 when none.
@@ -89,9 +86,6 @@ public:
         if (text.empty()) return std::nullopt;
         return GameData::FromXml(text);
     }
-
-    Engine::LogCapture log;
-    Engine::World world;
 };
 
 }  // namespace FlowTest

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneHarness.h"
 #include "content/Content.h"
 #include "content/ui/TutorialSlides.h"
 #include "engine/core/Log.h"
@@ -38,22 +39,7 @@ inline int ShippedLevels() {
 }
 
 // '#' wall, '.' ground, 'S' start, 'E' end flag; the first text line is z = 0.
-inline std::string ColourMap(const std::vector<std::string>& rows) {
-    std::string out;
-    for (size_t z = 0; z < rows.size(); ++z) {
-        for (size_t x = 0; x < rows[z].size(); ++x) {
-            if (x) out += ",";
-            switch (rows[z][x]) {
-                case '#': out += "0.2509804-0.2509804-0.2509804"; break;
-                case 'S': out += "0-1-0"; break;
-                case 'E': out += "1-0-0"; break;
-                default: out += "1-1-1"; break;
-            }
-        }
-        if (z + 1 < rows.size()) out += "\n";
-    }
-    return out;
-}
+inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows); }
 
 // A long corridor: the start at the left, the flag at the far right, far
 // enough that walking right melts every part before the flag.
@@ -69,45 +55,24 @@ struct Options {
     std::vector<std::string> rows = Corridor();
 };
 
-class Scene {
+class Scene : public SceneHarness::Harness {
 public:
     explicit Scene(Options o = Options()) : options(o) {
-        Engine::Log::SetEchoToStderr(false);
-        if (!keepPrefs) Engine::PlayerPrefs::ResetInMemory();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        touchscreen = &Engine::Devices::AddTouchscreen();
-        if (o.gamepad) gamepad = &Engine::Devices::AddGamepad();
-        Content::RegisterAll();
+        StartInput({.touchscreen = true, .gamepad = o.gamepad}, keepPrefs);
         Content::SetTutorialInScenes(o.tutorial);
-        Engine::Resources::ClearOverrides();
-        if (!o.rows.empty()) Engine::Resources::OverrideText(std::to_string(o.level), ColourMap(o.rows));
+        OverrideMap(o.level, ColourMap(o.rows));
         Engine::Time::SetTimeScale(1.f);
-        Content::CreatePersistentObjects(world);
-        GameManager::Get->LoadLevelSettings(o.level);
-        world.LoadSceneImmediate(o.scene);
-        Frames(3);
+        OpenLevel(o.level, o.scene, 3);
     }
     ~Scene() {
         Content::SetTutorialInScenes(false);
-        Engine::Resources::ClearOverrides();
-        Engine::Devices::Reset();
-        Engine::ExtendedTouch::Reset();
+        StopInput();
         Engine::Time::SetTimeScale(1.f);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.RunFrame(1.f / 60.f);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
     template <typename F>
     bool FramesUntil(F done, int limit = 900) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            world.RunFrame(1.f / 60.f);
-        }
-        return done();
+        return Harness::FramesUntil(done, limit);
     }
 
     Engine::GameObject* Find(const std::string& path) const { return world.Find(path); }
@@ -145,13 +110,6 @@ public:
         control.Set(false);
         Frames(1);
     }
-    void TapKey(const char* key) {
-        keyboard->SetKey(key, true);
-        Frames(1);
-        keyboard->SetKey(key, false);
-        Frames(1);
-    }
-
     GameManager& Manager() const { return *GameManager::Get; }
     Engine::GameObject& Avatar() const { return Must("Root/Environment/Pipkin"); }
     PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
@@ -172,11 +130,6 @@ public:
 
     static inline bool keepPrefs = false;
     Options options;
-    Engine::LogCapture log;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::Touchscreen* touchscreen = nullptr;
-    Engine::Gamepad* gamepad = nullptr;
-    Engine::World world;
 };
 
 }  // namespace MenuTest
