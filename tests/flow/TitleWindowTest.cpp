@@ -2,8 +2,6 @@
 // screen, draws its buttons where they are laid out, and Return plays the
 // level the stored progress names.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,56 +15,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/WindowRun.h"
 #include "game/flow/GameData.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct WindowRun {
-    int status = -1;
-    std::string output;
-};
-
-// One virtual display per run, numbered apart from other tests' runs.
-WindowRun Game(const std::string& args) {
-    static int calls = 0;
-    const std::string game = (fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove" / "ashgrove").string();
-    WindowRun r;
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        const int server = 4400 + static_cast<int>((static_cast<unsigned>(::getpid()) * 37u + unsigned(calls++) * 101u) % 3000u);
-        // The display's own libraries keep some memory to the end; a leak
-        // check of a sanitizer build would count it against the game.
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' '" + game +
-                                "' " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return r;
-        r.output.clear();
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-        const int status = ::pclose(p);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (r.output.find("Xvfb failed to start") == std::string::npos) break;
-    }
-    return r;
+// One virtual display per run, numbered apart from other tests' runs. The
+// display's own libraries keep some memory to the end; a leak check of a
+// sanitizer build would count it against the game.
+WindowRun::Outcome Game(const std::string& args) {
+    return WindowRun::UnderDisplay(WindowRun::Quote(WindowRun::GameBinary().string()) + " " + args + " 2>&1",
+                                   "ASAN_OPTIONS=detect_leaks=0 ");
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool Load(const fs::path& file) {
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
-    }
+struct Picture : WindowRun::Screenshot {
     // (x, y) in pixels from the lower left, as the interface lays out.
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = rgb.data() + (static_cast<size_t>(height - 1 - y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
+    std::array<int, 3> At(int x, int y) const { return Colour(x, height - 1 - y); }
 };
 
 // The play button's warm wax colour, lit or not.
@@ -77,7 +42,7 @@ bool Ashen(const std::array<int, 3>& c) { return c[0] < 140 && c[0] - c[2] < 40 
 class TitleWindow : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+        if (!WindowRun::HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
         dir = fs::path(testing::TempDir()) / ("ashgrove-flow-window-" + std::to_string(::getpid()) + "-" +
                                               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -94,8 +59,8 @@ protected:
 
 TEST_F(TitleWindow, OpensOnTheTitleScreenWithItsButtonsDrawn) {
     const fs::path shot = dir / "title.png";
-    WindowRun r = Game(Common() + " --screenshot '" + shot.string() + "' --after-seconds 1");
-    ASSERT_EQ(r.status, 0) << r.output;
+    WindowRun::Outcome r = Game(Common() + " --screenshot '" + shot.string() + "' --after-seconds 1");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     Picture p;
     ASSERT_TRUE(p.Load(shot));
     ASSERT_EQ(p.width, 1280);
@@ -117,8 +82,8 @@ TEST_F(TitleWindow, ReturnPlaysTheSavedLevel) {
     std::ofstream(dir / "settings.json") << settings.dump();
 
     const fs::path shot = dir / "played.png";
-    WindowRun r = Game(Common() + " --press Return@0.5 --screenshot '" + shot.string() + "' --after-seconds 2");
-    ASSERT_EQ(r.status, 0) << r.output;
+    WindowRun::Outcome r = Game(Common() + " --press Return@0.5 --screenshot '" + shot.string() + "' --after-seconds 2");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Current: 2"), std::string::npos) << r.output;
     Picture p;
     ASSERT_TRUE(p.Load(shot));

@@ -2,58 +2,41 @@
 // asked for at start, it draws its panel and the demonstration window over
 // the game; not asked for, the game is drawn alone.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/WindowRun.h"
+
 namespace {
 namespace fs = std::filesystem;
-
-fs::path GameBinary() { return fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove" / "ashgrove"; }
-
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return rgb.data() + (static_cast<size_t>(y) * width + x) * 3; }
-};
+using WindowRun::GameBinary;
+using Shot = WindowRun::Screenshot;
 
 class OverlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!WindowRun::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
         if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game binary has not been built";
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("ashgrove-fx-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
+        temp_.emplace("ashgrove-fx-test-");
+        dir_ = temp_->path();
     }
 
     // One run of level 1, screenshot after a second and a half.
     Shot Run(bool overlay, const std::string& name) {
         const fs::path png = dir_ / (name + ".png");
-        std::string cmd = std::string(overlay ? "ASHGROVE_DEV_OVERLAY=1 " : "ASHGROVE_DEV_OVERLAY=0 ") +
-                          "xvfb-run -a -s '-screen 0 1280x720x24' '" + GameBinary().string() +
-                          "' --level 1 --width 1280 --height 720 --data-dir '" + dir_.string() + "' --screenshot '" +
-                          png.string() + "' --after-seconds 1.5 > '" + (dir_ / (name + ".log")).string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        const WindowRun::Outcome r = WindowRun::UnderDisplay(
+            WindowRun::Command(GameBinary(), {"--level", "1", "--width", "1280", "--height", "720", "--data-dir",
+                                              dir_.string(), "--screenshot", png.string(), "--after-seconds", "1.5"}),
+            overlay ? "ASHGROVE_DEV_OVERLAY=1 " : "ASHGROVE_DEV_OVERLAY=0 ");
+        EXPECT_EQ(r.exitCode, 0) << r.output;
         Shot shot;
-        int channels = 0;
-        unsigned char* data = stbi_load(png.string().c_str(), &shot.width, &shot.height, &channels, 3);
-        if (!data) return shot;
-        shot.rgb.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 3);
-        stbi_image_free(data);
+        shot.Load(png);
         return shot;
     }
 
@@ -70,6 +53,7 @@ protected:
         return all ? static_cast<double>(near) / all : 0.0;
     }
 
+    std::optional<WindowRun::TempDir> temp_;
     fs::path dir_;
 };
 

@@ -4,34 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "common/WindowRun.h"
+
 namespace RenderTests {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
+using RunResult = WindowRun::Outcome;
+using WindowRun::GameBinary;
+using WindowRun::HaveXvfb;
 
-std::filesystem::path GameBinary();
-bool HaveXvfb();
 // Runs the binary with `args` (each quoted), under xvfb-run when `display` is set.
-RunResult RunGame(const std::vector<std::string>& args, bool display);
+inline RunResult RunGame(const std::vector<std::string>& args, bool display) {
+    const std::string game = WindowRun::Command(GameBinary(), args);
+    return display ? WindowRun::UnderDisplay(game) : WindowRun::Shell(game);
+}
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool Load(const std::filesystem::path& file);
-    const unsigned char* At(int x, int y) const { return rgb.data() + (static_cast<size_t>(y) * width + x) * 3; }
-};
+using Image = WindowRun::Screenshot;
 
 // A fresh folder under the temporary directory, removed by the destructor.
-class TempDir {
+class TempDir : public WindowRun::TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : WindowRun::TempDir("ashgrove-render-test-") {}
 };
 
 }  // namespace RenderTests

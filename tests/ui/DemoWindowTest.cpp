@@ -2,29 +2,23 @@
 // and its screenshot is checked where the sample screen puts its widgets
 // (1280x720 is the demo's reference size, so one unit is one pixel).
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/WindowRun.h"
+
 namespace {
 namespace fs = std::filesystem;
 
-fs::path DemoBinary() { return fs::path(ASHGROVE_BINARY_DIR) / "apps" / "ashgrove-uidemo" / "ashgrove-uidemo"; }
+fs::path DemoBinary() { return WindowRun::AppBinary("ashgrove-uidemo"); }
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
+struct Shot : WindowRun::Screenshot {
     // Top-left origin, as the file stores it.
-    std::array<int, 3> At(int x, int y) const {
-        const unsigned char* p = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
+    std::array<int, 3> At(int x, int y) const { return Colour(x, y); }
 };
 
 class DemoWindow : public ::testing::Test {
@@ -34,7 +28,7 @@ protected:
             skip_ = "the demo was not built";
             return;
         }
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+        if (!WindowRun::HaveXvfb()) {
             skip_ = "xvfb-run is not installed";
             return;
         }
@@ -47,26 +41,15 @@ protected:
     }
     static void Run(const std::string& name, const std::string& script, Shot& shot) {
         fs::path png = dir_ / name;
+        std::vector<std::string> args = {"--size", "1280x720", "--screenshot", png.string()};
+        if (!script.empty()) args.insert(args.end(), {"--script", script});
+        const std::string cmd = WindowRun::Command(DemoBinary(), args);
         // The display libraries keep a few allocations to the end; in a
         // sanitizer build that is theirs to answer for, not the demo's.
-        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" + DemoBinary().string() +
-                          "' --size 1280x720 --screenshot '" + png.string() + "'";
-        if (!script.empty()) cmd += " --script '" + script + "'";
-        cmd += " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::array<char, 1024> buf{};
-        std::string output;
-        size_t got = 0;
-        while ((got = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), got);
-        int status = pclose(p);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\n" << output;
-        EXPECT_EQ(output.find("GL error"), std::string::npos) << output;
-        int n = 0;
-        unsigned char* data = stbi_load(png.string().c_str(), &shot.width, &shot.height, &n, 3);
-        ASSERT_NE(data, nullptr);
-        shot.rgb.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 3);
-        stbi_image_free(data);
+        const WindowRun::Outcome r = WindowRun::UnderDisplay(cmd, "ASAN_OPTIONS=detect_leaks=0 ");
+        ASSERT_EQ(r.exitCode, 0) << cmd << "\n" << r.output;
+        EXPECT_EQ(r.output.find("GL error"), std::string::npos) << r.output;
+        ASSERT_TRUE(shot.Load(png));
     }
     static void TearDownTestSuite() {
         std::error_code ec;

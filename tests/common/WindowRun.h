@@ -1,0 +1,122 @@
+#pragma once
+// Runs a real program of the build (the game, the widget demo) with a window,
+// each run under a virtual display of its own, and reads back the screenshot
+// it wrote. Header only, so this folder builds no test program of its own.
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace WindowRun {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+// An app of this build by its folder's (and binary's) name.
+inline std::filesystem::path AppBinary(const std::string& app) {
+    return std::filesystem::path(ASHGROVE_BINARY_DIR) / "apps" / app / app;
+}
+inline std::filesystem::path GameBinary() { return AppBinary("ashgrove"); }
+
+inline bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+// `s` as one word of the shell, whatever it holds.
+inline std::string Quote(const std::string& s) {
+    std::string q(1, '\'');
+    for (char c : s) {
+        if (c == '\'')
+            q.append("'\\''");
+        else
+            q.push_back(c);
+    }
+    q.push_back('\'');
+    return q;
+}
+
+// The command that runs `binary` with `args`, its errors on its output.
+inline std::string Command(const std::filesystem::path& binary, const std::vector<std::string>& args) {
+    std::string cmd = Quote(binary.string());
+    for (const std::string& a : args) cmd += " " + Quote(a);
+    return cmd + " 2>&1";
+}
+
+inline Outcome Shell(const std::string& cmd) {
+    Outcome r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// Runs `command` under a 1280 × 720 virtual display, with `env` (assignments
+// ending in a space) before xvfb-run. Tests run side by side and "xvfb-run -a"
+// can hand two of them the same display, so each run picks its own number and
+// tries another if that one is taken.
+inline Outcome UnderDisplay(const std::string& command, const std::string& env = "") {
+    static int calls = 0;
+    Outcome r;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const int server =
+            300 + static_cast<int>((static_cast<unsigned>(::getpid()) * 31u + unsigned(calls++) * 97u) % 4000u);
+        r = Shell(env + "xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' " + command);
+        if (r.output.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    return r;
+}
+
+// A screenshot as RGB rows from the top, as the file stores them.
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    bool Load(const std::filesystem::path& file) {
+        int channels = 0;
+        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
+        if (!data) return false;
+        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
+        stbi_image_free(data);
+        return true;
+    }
+    // x, y from the top left.
+    const unsigned char* At(int x, int y) const { return rgb.data() + (static_cast<size_t>(y) * width + x) * 3; }
+    std::array<int, 3> Colour(int x, int y) const {
+        const unsigned char* p = At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// A fresh folder under the temporary directory, removed by the destructor.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix) {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                (prefix + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace WindowRun
