@@ -1,18 +1,10 @@
 #include "SimOptions.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace {
+#include "tools/cli/NumberArgs.h"
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-}  // namespace
+using Cli::ParseNumber;
 
 const char* SimUsage() {
     return "usage: ashgrove-sim [--level N] [--map FILE.csv] [--seconds T | --frames N] [--seed S]\n"

@@ -1,7 +1,6 @@
 #include "SimScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 #include "engine/input/Devices.h"
@@ -9,18 +8,13 @@
 #include "engine/input/Joystick.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touchscreen.h"
+#include "tools/cli/NumberArgs.h"
 
 namespace {
 
-bool Number(const std::string& text, double& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-}
+bool Number(const std::string& text, double& out) { return Cli::ParseNumber(text, out); }
 
-bool Whole(const std::string& text, int& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-}
+bool Whole(const std::string& text, int& out) { return Cli::ParseNumber(text, out); }
 
 bool Pair(const std::vector<std::string>& w, size_t at, Engine::Vector2& out) {
     double x = 0, y = 0;

@@ -1,18 +1,10 @@
 #include "GameOptions.h"
 
-#include <charconv>
 #include <cmath>
 
-namespace {
+#include "tools/cli/NumberArgs.h"
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-}  // namespace
+using Cli::ParseNumber;
 
 const char* GameUsage() {
     return "usage: ashgrove [--level N] [--data-dir DIR] [--width W] [--height H] [--fullscreen]\n"
