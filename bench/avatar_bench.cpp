@@ -32,7 +32,6 @@ struct Level : SceneHarness::Harness {
         OpenLevel(1, GameManager::GAMEPLAY_NAME, 1);
     }
     ~Level() { StopInput(); }
-    PlayerMovement& Movement() { return *world.Find("Root/Environment/Pipkin")->GetComponent<PlayerMovement>(); }
 };
 
 void BM_WalkingFrame(benchmark::State& state) {

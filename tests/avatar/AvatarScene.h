@@ -66,14 +66,7 @@ public:
     }
     ~Scene() { StopInput(); }
 
-    Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
-    PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
-    Ashgrove::Avatar::BodyDestruction& Body() const { return *Avatar().GetComponent<Ashgrove::Avatar::BodyDestruction>(); }
     Engine::Animator& Anim() const { return *Avatar().GetComponent<Engine::Animator>(); }
-    Ashgrove::Core::InputSystem& Input() const {
-        return *world.Find("Systems")->GetComponent<Ashgrove::Core::InputSystem>();
-    }
-    Engine::Vector3 Position() const { return Avatar().transform().position(); }
     int Remaining() const { return Body().RemainingParts(); }
     int History() const { return Ashgrove::Core::CommandsManager::GetCommandsEntered(); }
 

@@ -16,6 +16,9 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "game/avatar/BodyDestruction.h"
+#include "game/avatar/InputSystem.h"
+#include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 
 namespace SceneHarness {
@@ -79,6 +82,15 @@ public:
         }
         return done();
     }
+
+    // The avatar of a running "Gameplay" scene and the parts of it tests read.
+    Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
+    PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
+    Ashgrove::Avatar::BodyDestruction& Body() const { return *Avatar().GetComponent<Ashgrove::Avatar::BodyDestruction>(); }
+    Ashgrove::Core::InputSystem& Input() const {
+        return *world.Find("Systems")->GetComponent<Ashgrove::Core::InputSystem>();
+    }
+    Engine::Vector3 Position() const { return Avatar().transform().position(); }
 
     // Pressed for one frame, then released for one.
     void TapKey(const char* key) {

@@ -62,13 +62,6 @@ public:
     }
     ~Scene() { StopInput(); }
 
-    Engine::GameObject& Avatar() const { return *world.Find("Root/Environment/Pipkin"); }
-    PlayerMovement& Movement() const { return *Avatar().GetComponent<PlayerMovement>(); }
-    Ashgrove::Avatar::BodyDestruction& Body() const { return *Avatar().GetComponent<Ashgrove::Avatar::BodyDestruction>(); }
-    Ashgrove::Core::InputSystem& Input() const {
-        return *world.Find("Systems")->GetComponent<Ashgrove::Core::InputSystem>();
-    }
-    Engine::Vector3 Position() const { return Avatar().transform().position(); }
     Ashgrove::Core::LevelManager& Level() const { return *Ashgrove::Core::LevelManager::Get; }
 
     // The board's instance of a template at a cell, or null.
