@@ -2,6 +2,7 @@
 // the win is rated on the time played, and the finish opens the win menu
 // after its pause.
 #include "AvatarScene.h"
+#include "game/level/LevelAssets.h"
 
 using namespace AvatarTest;
 using Ashgrove::Core::LevelManager;
@@ -19,8 +20,13 @@ TEST(LevelManagerScene, WinIsRatedOnTheTimePlayed) {
         float played;
         int stars;
     };
-    // Level 1 gives three stars up to 10 s and two up to 20 s.
-    for (const Case& c : {Case{0.f, 3}, Case{10.f, 3}, Case{10.5f, 2}, Case{20.f, 2}, Case{21.f, 1}}) {
+    // The scenes play level 1: its record sets the limits, both inclusive.
+    const LevelSettings* level = LevelAssets::Shipped().FindLevel(1);
+    ASSERT_NE(level, nullptr);
+    const float three = static_cast<float>(level->MaxTime3Stars());
+    const float two = static_cast<float>(level->MaxTime2Stars());
+    ASSERT_LT(three + 2.f, two);
+    for (const Case& c : {Case{0.f, 3}, Case{three, 3}, Case{three + 0.5f, 2}, Case{two, 2}, Case{two + 1.f, 1}}) {
         Scene s(kRoom);
         LevelManager::Get->timePlaying = c.played;
         LevelManager::Get->Win();
@@ -28,9 +34,9 @@ TEST(LevelManagerScene, WinIsRatedOnTheTimePlayed) {
         EXPECT_EQ(LevelManager::Get->Stars(), c.stars) << c.played;
     }
     Scene s(kRoom);
-    s.Frames(60 * 12);
+    s.Frames(60 * (level->MaxTime3Stars() + 2));
     LevelManager::Get->Win();
-    EXPECT_EQ(LevelManager::Get->Stars(), 2) << "twelve seconds of play";
+    EXPECT_EQ(LevelManager::Get->Stars(), 2) << "two seconds over the three-star time";
     EXPECT_NE(LevelManager::Get->NextLevel(), nullptr);
     EXPECT_FALSE(LevelManager::Get->AlreadyWin()) << "reading the next level ends the won state";
 }

@@ -1,5 +1,6 @@
 // The end flag, the win presentation and the game-over presentation on the
 // real "Gameplay" scene.
+#include "game/level/LevelAssets.h"
 #include "ElementsScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoftwareMixer.h"
@@ -64,12 +65,16 @@ TEST(EndFlag, WinsAtContactAndFinishesWhenTheStepLands) {
 }
 
 TEST(EndFlag, StarsFollowTheTimePlayed) {
-    // Level 1 gives three stars up to 10 seconds, two up to 20.
+    // The scenes play level 1: its record sets the limits.
+    const LevelSettings* level = LevelAssets::Shipped().FindLevel(1);
+    ASSERT_NE(level, nullptr);
     struct Case {
         float wait;
         int stars;
     };
-    for (const Case& c : {Case{0.f, 3}, Case{12.f, 2}, Case{25.f, 1}}) {
+    const float three = static_cast<float>(level->MaxTime3Stars());
+    const float two = static_cast<float>(level->MaxTime2Stars());
+    for (const Case& c : {Case{0.f, 3}, Case{three + 1.f, 2}, Case{two + 4.f, 1}}) {
         Scene s({"#####", "#SE.#", "#####"});
         s.Seconds(c.wait);
         s.Steps("R");
