@@ -46,9 +46,13 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         renderer_->settings.msaaSamples = options.msaaSamples;
     } else if (IsSoftwareRenderer()) {
         // A renderer on the CPU (a virtual display, a machine without a
-        // graphics driver) cannot afford multisampling at 60 frames a second.
+        // graphics driver) cannot afford multisampling, the shadow map and a
+        // half-size bloom at 60 frames a second; blob shadows and a smaller
+        // bloom keep the look.
         renderer_->settings.msaaSamples = 0;
-        renderer_->settings.shadowMapSize = 512;
+        renderer_->settings.shadowMap = false;
+        renderer_->settings.bloomFirstDivisor = 4;
+        renderer_->settings.bloomLevels = 3;
     }
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());

@@ -24,7 +24,7 @@ struct RunOptions {
     // Play this many frames without pacing, then print statistics as JSON and stop.
     long frameStats = 0;
     // Samples per pixel of the 3D pass; the driver may offer fewer.
-    int msaaSamples = -1;  // -1: 4, or 0 and smaller shadows on a software renderer
+    int msaaSamples = -1;  // -1: 4, or a cheaper frame on a software renderer
     // Key presses to play in at set game times.
     std::vector<ScriptedKey> keys;
     // Seconds every frame advances the game by, whatever the real time took;

@@ -109,7 +109,7 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         DrawShadowMap();
     }
 
-    const bool haveTargets = targets_.Ensure(width, height, settings.msaaSamples);
+    const bool haveTargets = targets_.Ensure(width, height, settings.msaaSamples, settings.bloomFirstDivisor, settings.bloomLevels);
     glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -171,7 +171,7 @@ bool GlRenderer::EnsureShadowMap() {
 
 void GlRenderer::DrawShadowMap() {
     shadowsDrawn_ = false;
-    if (!list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap()) return;
+    if (!settings.shadowMap || !list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDepthMask(GL_TRUE);

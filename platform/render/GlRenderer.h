@@ -23,6 +23,9 @@ namespace Platform {
 struct RendererSettings {
     int msaaSamples = 4;
     int shadowMapSize = 1024;
+    bool shadowMap = true;     // off: only blob shadows, no shadow map pass
+    int bloomFirstDivisor = 2;  // the bloom chain starts at 1/2 (or 1/4...) of the frame
+    int bloomLevels = 6;        // blur levels, each a pass down and a pass up
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
 };

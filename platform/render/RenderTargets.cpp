@@ -40,7 +40,14 @@ void RenderTargets::Release() {
     width_ = height_ = samples_ = 0;
 }
 
-bool RenderTargets::Ensure(int width, int height, int wantedSamples) {
+bool RenderTargets::Ensure(int width, int height, int wantedSamples, int bloomFirstDivisor, int bloomLevels) {
+    bloomFirstDivisor = std::max(2, bloomFirstDivisor);
+    bloomLevels = std::clamp(bloomLevels, 1, kBloomLevels);
+    if (bloomFirstDivisor != bloomDivisor_ || bloomLevels != bloomLevels_) {
+        bloomDivisor_ = bloomFirstDivisor;
+        bloomLevels_ = bloomLevels;
+        width_ = height_ = -1;  // the chain is remade at its new size
+    }
     if (width == width_ && height == height_ && wantedSamples == wanted_ && resolved_.fbo) return true;
     // A size the driver refused once is not asked for again every frame.
     if (width == failedWidth_ && height == failedHeight_ && wantedSamples == wanted_) return false;
@@ -95,8 +102,8 @@ bool RenderTargets::Create(int width, int height, int samples) {
         ok = Complete() && glGetError() == GL_NO_ERROR;
     }
 
-    int w = width, h = height;
-    for (int i = 0; ok && i < kBloomLevels; ++i) {
+    int w = std::max(1, width * 2 / bloomDivisor_), h = std::max(1, height * 2 / bloomDivisor_);
+    for (int i = 0; ok && i < bloomLevels_; ++i) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
         ColorTarget t;

@@ -24,7 +24,9 @@ public:
 
     // Makes the targets fit the drawable; false when the driver cannot make
     // even a single-sampled HDR target.
-    bool Ensure(int width, int height, int wantedSamples);
+    // `bloomFirstDivisor`: the first bloom level is the frame divided by it;
+    // `bloomLevels`: how many halvings the chain has (at most kBloomLevels).
+    bool Ensure(int width, int height, int wantedSamples, int bloomFirstDivisor = 2, int bloomLevels = kBloomLevels);
 
     // Where the 3D pass draws.
     GLuint sceneFramebuffer() const { return samples_ > 0 ? msFbo_ : resolved_.fbo; }
@@ -46,6 +48,8 @@ private:
     GLuint resolvedDepth_ = 0;
     ColorTarget resolved_;
     std::vector<ColorTarget> bloom_;
+    int bloomDivisor_ = 2;
+    int bloomLevels_ = kBloomLevels;
 };
 
 }  // namespace Platform
