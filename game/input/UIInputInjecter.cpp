@@ -17,9 +17,10 @@ void UIInputInjecter::CreateNewUiInput() {
     if (!input) input = std::make_unique<UiInput>();
 }
 
-Engine::InputAction& UIInputInjecter::Get(MenuAction action) {
-    CreateNewUiInput();
-    const auto& map = input->UiMobile;
+namespace {
+// The phone and desktop maps name the same seven actions; only their types differ.
+template <typename Map>
+Engine::InputAction& ActionOf(const Map& map, MenuAction action) {
     switch (action) {
         case MenuAction::Submit: return map.Submit();
         case MenuAction::Start: return map.Start();
@@ -31,20 +32,16 @@ Engine::InputAction& UIInputInjecter::Get(MenuAction action) {
     }
     return map.Submit();
 }
+}  // namespace
+
+Engine::InputAction& UIInputInjecter::Get(MenuAction action) {
+    CreateNewUiInput();
+    return ActionOf(input->UiMobile, action);
+}
 
 Engine::InputAction& UIInputInjecter::GetDesktop(MenuAction action) {
     CreateNewUiInput();
-    const auto& map = input->UiWindowsEditor;
-    switch (action) {
-        case MenuAction::Submit: return map.Submit();
-        case MenuAction::Start: return map.Start();
-        case MenuAction::Back: return map.Back();
-        case MenuAction::Up: return map.UP();
-        case MenuAction::Down: return map.Down();
-        case MenuAction::Right: return map.Right();
-        case MenuAction::Left: return map.Left();
-    }
-    return map.Submit();
+    return ActionOf(input->UiWindowsEditor, action);
 }
 
 bool UIInputInjecter::DesktopKeyHeld(MenuAction action) {
