@@ -65,14 +65,17 @@ inline Outcome Shell(const std::string& cmd) {
 // Runs `command` under a 1280 × 720 virtual display, with `env` (assignments
 // ending in a space) before xvfb-run. Tests run side by side and "xvfb-run -a"
 // can hand two of them the same display, so each run picks its own number and
-// tries another if that one is taken.
+// tries another if that one is taken. The display's own libraries (D-Bus,
+// the GL driver) keep memory to the end of the process, so a sanitizer build
+// checks the window programs for memory errors but not for leaks; our own
+// code's leaks are checked by the headless tests.
 inline Outcome UnderDisplay(const std::string& command, const std::string& env = "") {
     static int calls = 0;
     Outcome r;
     for (int attempt = 0; attempt < 6; ++attempt) {
         const int server =
             300 + static_cast<int>((static_cast<unsigned>(::getpid()) * 31u + unsigned(calls++) * 97u) % 4000u);
-        r = Shell(env + "xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' " + command);
+        r = Shell("ASAN_OPTIONS=detect_leaks=0 " + env + "xvfb-run -n " + std::to_string(server) + " -s '-screen 0 1280x720x24' " + command);
         if (r.output.find("Xvfb failed to start") == std::string::npos) break;
     }
     return r;
