@@ -46,13 +46,16 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         renderer_->settings.msaaSamples = options.msaaSamples;
     } else if (IsSoftwareRenderer()) {
         // A renderer on the CPU (a virtual display, a machine without a
-        // graphics driver) cannot afford multisampling, the shadow map and a
-        // half-size bloom at 60 frames a second; blob shadows and a smaller
-        // bloom keep the look.
+        // graphics driver) cannot afford multisampling, the shadow map, a
+        // half-size bloom and a full-size 3D view at 60 frames a second; blob
+        // shadows and a smaller bloom keep the look.
         renderer_->settings.msaaSamples = 0;
         renderer_->settings.shadowMap = false;
         renderer_->settings.bloomFirstDivisor = 4;
         renderer_->settings.bloomLevels = 3;
+        // Filling pixels is most of a CPU renderer's frame: the 3D view is
+        // drawn at 3/4 of the window's size (the interface stays sharp).
+        renderer_->settings.renderScale = 0.75f;
     }
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());

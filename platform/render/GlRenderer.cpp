@@ -109,9 +109,15 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         DrawShadowMap();
     }
 
-    const bool haveTargets = targets_.Ensure(width, height, settings.msaaSamples, settings.bloomFirstDivisor, settings.bloomLevels);
+    // The 3D scene may be drawn smaller than the window and stretched by the
+    // composite pass; the interface is drawn afterwards at full size.
+    const float scale = std::clamp(settings.renderScale, 0.25f, 1.f);
+    const int sceneWidth = std::max(1, static_cast<int>(float(width) * scale + 0.5f));
+    const int sceneHeight = std::max(1, static_cast<int>(float(height) * scale + 0.5f));
+    const bool haveTargets = targets_.Ensure(sceneWidth, sceneHeight, settings.msaaSamples, settings.bloomFirstDivisor,
+                                             settings.bloomLevels);
     glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, haveTargets ? sceneWidth : width, haveTargets ? sceneHeight : height);
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -26,6 +26,7 @@ struct RendererSettings {
     bool shadowMap = true;     // off: only blob shadows, no shadow map pass
     int bloomFirstDivisor = 2;  // the bloom chain starts at 1/2 (or 1/4...) of the frame
     int bloomLevels = 6;        // blur levels, each a pass down and a pass up
+    float renderScale = 1.f;    // the 3D scene's size against the window's (0.25..1)
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
 };
