@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/Shapes.h"
 #include "content/themes/Decorations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -20,38 +21,24 @@ using Engine::Vector3;
 
 namespace {
 
-std::shared_ptr<Engine::Material> Look(const std::string& name, Color color, Color emission) {
-    auto m = std::make_shared<Engine::Material>("Lit");
-    m->name = name;
-    m->SetColor("_Color", color);
-    m->SetColor("_EmissionColor", emission);
-    return m;
-}
-
 // A shape with a look the current theme may replace by name.
 GameObject& Piece(GameObject& parent, const char* name, const char* mesh, const std::shared_ptr<Engine::Material>& look,
                   Vector3 position, Vector3 scale, bool themed = true) {
-    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalScale(scale);
-    auto& r = go.AddComponent<Engine::MeshRenderer>();
-    r.mesh = Engine::Meshes::Find(mesh);
-    r.SetSharedMaterial(look);
-    if (themed) go.AddComponent<MaterialAsignable>().materialName = look->name;
-    return go;
+    return Shape(parent, name, mesh, look, position, scale, themed);
 }
 
 struct Looks {
-    std::shared_ptr<Engine::Material> ground = Look("Ground", {0.78f, 0.66f, 0.52f, 1.f}, {0.f, 0.f, 0.f, 1.f});
-    std::shared_ptr<Engine::Material> start = Look("Start", {0.95f, 0.85f, 0.55f, 1.f}, {0.3f, 0.22f, 0.08f, 1.f});
-    std::shared_ptr<Engine::Material> wall = Look("Wall", {0.36f, 0.30f, 0.27f, 1.f}, {0.f, 0.f, 0.f, 1.f});
-    std::shared_ptr<Engine::Material> pole = Look("Pole", {0.45f, 0.33f, 0.22f, 1.f}, {0.f, 0.f, 0.f, 1.f});
-    std::shared_ptr<Engine::Material> flag = Look("Flag", {0.85f, 0.2f, 0.15f, 1.f}, {0.4f, 0.08f, 0.04f, 1.f});
-    std::shared_ptr<Engine::Material> wax = Look("Wax", {0.98f, 0.93f, 0.78f, 1.f}, {0.35f, 0.25f, 0.1f, 1.f});
-    std::shared_ptr<Engine::Material> wick = Look("Wick", {1.f, 0.7f, 0.3f, 1.f}, {2.5f, 1.4f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> ground = LitLook("Ground", {0.78f, 0.66f, 0.52f, 1.f}, {0.f, 0.f, 0.f, 1.f});
+    std::shared_ptr<Engine::Material> start = LitLook("Start", {0.95f, 0.85f, 0.55f, 1.f}, {0.3f, 0.22f, 0.08f, 1.f});
+    std::shared_ptr<Engine::Material> wall = LitLook("Wall", {0.36f, 0.30f, 0.27f, 1.f}, {0.f, 0.f, 0.f, 1.f});
+    std::shared_ptr<Engine::Material> pole = LitLook("Pole", {0.45f, 0.33f, 0.22f, 1.f}, {0.f, 0.f, 0.f, 1.f});
+    std::shared_ptr<Engine::Material> flag = LitLook("Flag", {0.85f, 0.2f, 0.15f, 1.f}, {0.4f, 0.08f, 0.04f, 1.f});
+    std::shared_ptr<Engine::Material> wax = LitLook("Wax", {0.98f, 0.93f, 0.78f, 1.f}, {0.35f, 0.25f, 0.1f, 1.f});
+    std::shared_ptr<Engine::Material> wick = LitLook("Wick", {1.f, 0.7f, 0.3f, 1.f}, {2.5f, 1.4f, 0.4f, 1.f});
     // The child keeps its own wax whatever the theme, as it does on the board.
-    std::shared_ptr<Engine::Material> child = Look("ChildWax", {0.98f, 0.92f, 0.80f, 1.f}, {0.02f, 0.014f, 0.006f, 1.f});
-    std::shared_ptr<Engine::Material> flame = Look("ChildFlame", {1.f, 0.75f, 0.3f, 1.f}, {3.f, 1.6f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> child =
+        LitLook("ChildWax", {0.98f, 0.92f, 0.80f, 1.f}, {0.02f, 0.014f, 0.006f, 1.f});
+    std::shared_ptr<Engine::Material> flame = LitLook("ChildFlame", {1.f, 0.75f, 0.3f, 1.f}, {3.f, 1.6f, 0.4f, 1.f});
 };
 
 // The wax child, standing: the board's proportions, without anything that

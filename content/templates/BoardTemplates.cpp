@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/ElementMotion.h"
+#include "content/templates/Shapes.h"
 #include "engine/anim/Animator.h"
 #include "game/avatar/PieceReconstruct.h"
 #include "game/elements/DisplaceGround.h"
@@ -29,39 +30,17 @@ using Engine::Vector3;
 
 namespace {
 
-// One material per look, shared by every clone until one changes its own.
-std::shared_ptr<Engine::Material> Look(const char* name, Color color, Color emission = Color(0.f, 0.f, 0.f, 1.f)) {
-    auto m = std::make_shared<Engine::Material>("Lit");
-    m->name = name;
-    m->SetColor("_Color", color);
-    m->SetColor("_EmissionColor", emission);
-    return m;
-}
-
+// The current theme's material of the same name replaces this look.
 template <typename RendererType = Engine::MeshRenderer>
 GameObject& Part(GameObject& parent, const char* name, const char* mesh, const std::shared_ptr<Engine::Material>& look,
                  Vector3 position, Vector3 scale) {
-    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalScale(scale);
-    auto& r = go.AddComponent<RendererType>();
-    r.mesh = Engine::Meshes::Find(mesh);
-    r.SetSharedMaterial(look);
-    // The current theme's material of the same name replaces this look.
-    go.AddComponent<MaterialAsignable>().materialName = look->name;
-    return go;
+    return Shape<RendererType>(parent, name, mesh, look, position, scale, true);
 }
 
 // A part in a look of its own, which no theme replaces.
 GameObject& PlainPart(GameObject& parent, const char* name, const char* mesh,
                       const std::shared_ptr<Engine::Material>& look, Vector3 position, Vector3 scale) {
-    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalScale(scale);
-    auto& r = go.AddComponent<Engine::MeshRenderer>();
-    r.mesh = Engine::Meshes::Find(mesh);
-    r.SetSharedMaterial(look);
-    return go;
+    return Shape(parent, name, mesh, look, position, scale, false);
 }
 
 GameObject& Pivot(GameObject& parent, const char* name, Vector3 position) {
@@ -80,23 +59,23 @@ void CellTrigger(GameObject& go, int layer) {
 }
 
 struct Looks {
-    std::shared_ptr<Engine::Material> ground = Look("Ground", {0.78f, 0.66f, 0.52f, 1.f});
-    std::shared_ptr<Engine::Material> start = Look("Start", {0.95f, 0.85f, 0.55f, 1.f}, {0.3f, 0.22f, 0.08f, 1.f});
-    std::shared_ptr<Engine::Material> wall = Look("Wall", {0.36f, 0.30f, 0.27f, 1.f});
-    std::shared_ptr<Engine::Material> pole = Look("Pole", {0.45f, 0.33f, 0.22f, 1.f});
-    std::shared_ptr<Engine::Material> flag = Look("Flag", {0.85f, 0.2f, 0.15f, 1.f}, {0.4f, 0.08f, 0.04f, 1.f});
-    std::shared_ptr<Engine::Material> wax = Look("Wax", {0.98f, 0.93f, 0.78f, 1.f}, {0.35f, 0.25f, 0.1f, 1.f});
-    std::shared_ptr<Engine::Material> wick = Look("Wick", {1.f, 0.7f, 0.3f, 1.f}, {2.5f, 1.4f, 0.4f, 1.f});
-    std::shared_ptr<Engine::Material> ice = Look("Ice", {0.70f, 0.90f, 1.f, 0.85f});
-    std::shared_ptr<Engine::Material> padBase = Look("PadBase", {0.55f, 0.50f, 0.60f, 1.f});
-    std::shared_ptr<Engine::Material> pad = Look("Pad", {1.f, 0.5f, 0.5f, 1.f}, {0.4f, 0.2f, 0.2f, 1.f});
-    std::shared_ptr<Engine::Material> doorA = Look("DoorA", {0.2f, 0.35f, 0.85f, 1.f});
-    std::shared_ptr<Engine::Material> keyA = Look("KeyA", {0.3f, 0.6f, 1.f, 1.f}, {0.1f, 0.2f, 0.4f, 1.f});
-    std::shared_ptr<Engine::Material> doorB = Look("DoorB", {0.55f, 0.2f, 0.55f, 1.f});
-    std::shared_ptr<Engine::Material> keyB = Look("KeyB", {1.f, 0.35f, 1.f, 1.f}, {0.4f, 0.1f, 0.4f, 1.f});
-    std::shared_ptr<Engine::Material> sheen = Look("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
-    std::shared_ptr<Engine::Material> halo = Look("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
-    std::shared_ptr<Engine::Material> lock = Look("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
+    std::shared_ptr<Engine::Material> ground = LitLook("Ground", {0.78f, 0.66f, 0.52f, 1.f});
+    std::shared_ptr<Engine::Material> start = LitLook("Start", {0.95f, 0.85f, 0.55f, 1.f}, {0.3f, 0.22f, 0.08f, 1.f});
+    std::shared_ptr<Engine::Material> wall = LitLook("Wall", {0.36f, 0.30f, 0.27f, 1.f});
+    std::shared_ptr<Engine::Material> pole = LitLook("Pole", {0.45f, 0.33f, 0.22f, 1.f});
+    std::shared_ptr<Engine::Material> flag = LitLook("Flag", {0.85f, 0.2f, 0.15f, 1.f}, {0.4f, 0.08f, 0.04f, 1.f});
+    std::shared_ptr<Engine::Material> wax = LitLook("Wax", {0.98f, 0.93f, 0.78f, 1.f}, {0.35f, 0.25f, 0.1f, 1.f});
+    std::shared_ptr<Engine::Material> wick = LitLook("Wick", {1.f, 0.7f, 0.3f, 1.f}, {2.5f, 1.4f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> ice = LitLook("Ice", {0.70f, 0.90f, 1.f, 0.85f});
+    std::shared_ptr<Engine::Material> padBase = LitLook("PadBase", {0.55f, 0.50f, 0.60f, 1.f});
+    std::shared_ptr<Engine::Material> pad = LitLook("Pad", {1.f, 0.5f, 0.5f, 1.f}, {0.4f, 0.2f, 0.2f, 1.f});
+    std::shared_ptr<Engine::Material> doorA = LitLook("DoorA", {0.2f, 0.35f, 0.85f, 1.f});
+    std::shared_ptr<Engine::Material> keyA = LitLook("KeyA", {0.3f, 0.6f, 1.f, 1.f}, {0.1f, 0.2f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> doorB = LitLook("DoorB", {0.55f, 0.2f, 0.55f, 1.f});
+    std::shared_ptr<Engine::Material> keyB = LitLook("KeyB", {1.f, 0.35f, 1.f, 1.f}, {0.4f, 0.1f, 0.4f, 1.f});
+    std::shared_ptr<Engine::Material> sheen = LitLook("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
+    std::shared_ptr<Engine::Material> halo = LitLook("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
+    std::shared_ptr<Engine::Material> lock = LitLook("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
 };
 
 Looks& L() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "content/templates/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -19,31 +20,20 @@ using Engine::Vector3;
 
 namespace {
 
-// The look a prop keeps when no theme is current.
-std::shared_ptr<Engine::Material> Fallback(const char* name, Engine::Color color, Engine::Color emission) {
-    auto m = std::make_shared<Engine::Material>("Lit");
-    m->name = name;
-    m->SetColor("_Color", color);
-    m->SetColor("_EmissionColor", emission);
-    return m;
-}
-
 GameObject& Prop(GameObject& parent, const char* name, const char* mesh, const char* material, Vector3 position,
                  Vector3 scale) {
+    // The looks a prop keeps when no theme is current.
     static const std::shared_ptr<Engine::Material> candle =
-        Fallback("Candle", {0.95f, 0.9f, 0.8f, 1.f}, {0.15f, 0.1f, 0.04f, 1.f});
+        LitLook("Candle", {0.95f, 0.9f, 0.8f, 1.f}, {0.15f, 0.1f, 0.04f, 1.f});
     static const std::shared_ptr<Engine::Material> flame =
-        Fallback("Flame", {1.f, 0.75f, 0.4f, 1.f}, {3.f, 1.6f, 0.5f, 1.f});
+        LitLook("Flame", {1.f, 0.75f, 0.4f, 1.f}, {3.f, 1.6f, 0.5f, 1.f});
     static const std::shared_ptr<Engine::Material> leaf =
-        Fallback("Leaf", {0.8f, 0.5f, 0.2f, 1.f}, {0.1f, 0.05f, 0.f, 1.f});
+        LitLook("Leaf", {0.8f, 0.5f, 0.2f, 1.f}, {0.1f, 0.05f, 0.f, 1.f});
     const std::string_view which(material);
-    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalScale(scale);
-    auto& r = go.AddComponent<Engine::MeshRenderer>();
-    r.mesh = Engine::Meshes::Find(mesh);
-    r.castShadows = false;
-    r.SetSharedMaterial(which == "Flame" ? flame : which == "Leaf" ? leaf : candle);
+    // Themed by the name asked for, not by the fallback's name.
+    GameObject& go = Shape(parent, name, mesh, which == "Flame" ? flame : which == "Leaf" ? leaf : candle, position,
+                           scale, false);
+    go.GetComponent<Engine::MeshRenderer>()->castShadows = false;
     go.AddComponent<MaterialAsignable>().materialName = material;
     return go;
 }

@@ -1,5 +1,7 @@
 #include "tools/levels/LevelReplay.h"
 
+#include <charconv>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -54,12 +56,23 @@ ReplayResult ReplayRoute(int levelNumber, const std::vector<char>& moves, const 
 }
 
 std::optional<std::string> ShippedRoute(int levelNumber) {
-    auto text = Engine::Resources::LoadAssetText("Data/solutions.json");
-    if (!text) return std::nullopt;
-    const auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object() || !j.contains("routes") || !j["routes"].is_object()) return std::nullopt;
-    const auto& routes = j["routes"];
-    const std::string key = std::to_string(levelNumber);
-    if (!routes.contains(key) || !routes[key].is_string()) return std::nullopt;
-    return routes[key].get<std::string>();
+    // Read once: a check of every level asks for each level's route in turn.
+    static const std::map<int, std::string> routes = [] {
+        std::map<int, std::string> out;
+        auto text = Engine::Resources::LoadAssetText("Data/solutions.json");
+        if (!text) return out;
+        const auto j = nlohmann::json::parse(*text, nullptr, false);
+        if (!j.is_object() || !j.contains("routes") || !j["routes"].is_object()) return out;
+        for (const auto& [key, route] : j["routes"].items()) {
+            if (!route.is_string()) continue;
+            int number = 0;
+            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+            if (ec == std::errc() && end == key.data() + key.size() && key == std::to_string(number))
+                out.emplace(number, route.get<std::string>());
+        }
+        return out;
+    }();
+    auto it = routes.find(levelNumber);
+    if (it == routes.end()) return std::nullopt;
+    return it->second;
 }
