@@ -73,7 +73,8 @@ struct Looks {
     std::shared_ptr<Engine::Material> keyA = LitLook("KeyA", {0.3f, 0.6f, 1.f, 1.f}, {0.1f, 0.2f, 0.4f, 1.f});
     std::shared_ptr<Engine::Material> doorB = LitLook("DoorB", {0.55f, 0.2f, 0.55f, 1.f});
     std::shared_ptr<Engine::Material> keyB = LitLook("KeyB", {1.f, 0.35f, 1.f, 1.f}, {0.4f, 0.1f, 0.4f, 1.f});
-    std::shared_ptr<Engine::Material> sheen = LitLook("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
+    std::shared_ptr<Engine::Material> sheen =
+        LitLook("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
     std::shared_ptr<Engine::Material> halo = LitLook("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
     std::shared_ptr<Engine::Material> lock = LitLook("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
 };

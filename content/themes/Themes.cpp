@@ -6,44 +6,33 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "game/level/JsonColor.h"
 
 using nlohmann::json;
 
 namespace Content {
 namespace {
 
-// [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB".
-Engine::Color ParseColor(const json& j) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        if (s.size() != 7 || s[0] != '#') throw std::runtime_error("colour \"" + s + "\" is not #RRGGBB");
-        auto byte = [&](int i) { return static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.f; };
-        return {byte(0), byte(1), byte(2), 1.f};
-    }
-    if (j.is_array() && (j.size() == 3 || j.size() == 4))
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
-    throw std::runtime_error("a colour is [r, g, b, a] or \"#RRGGBB\"");
-}
-
 std::shared_ptr<Engine::Material> ParseMaterial(const json& j) {
     auto m = std::make_shared<Engine::Material>(j.value("shader", "Lit"));
     m->name = j.at("name").get<std::string>();
-    m->SetColor("_Color", ParseColor(j.at("color")));
-    m->SetColor("_EmissionColor", j.contains("emission") ? ParseColor(j["emission"]) : Engine::Color(0.f, 0.f, 0.f, 1.f));
+    m->SetColor("_Color", ParseJsonColor(j.at("color")));
+    m->SetColor("_EmissionColor",
+                j.contains("emission") ? ParseJsonColor(j["emission"]) : Engine::Color(0.f, 0.f, 0.f, 1.f));
     if (j.contains("colors"))
-        for (const auto& [prop, value] : j["colors"].items()) m->SetColor(prop, ParseColor(value));
+        for (const auto& [prop, value] : j["colors"].items()) m->SetColor(prop, ParseJsonColor(value));
     if (j.contains("floats"))
         for (const auto& [prop, value] : j["floats"].items()) m->SetFloat(prop, value.get<float>());
     return m;
 }
 
 std::shared_ptr<Engine::Material> ParseSky(const json& j) {
-    auto sky = Engine::RenderSettings::MakeGradientSky(ParseColor(j.at("top")), ParseColor(j.at("horizon")),
-                                                       ParseColor(j.at("bottom")), j.value("exponent", 1.f));
+    auto sky = Engine::RenderSettings::MakeGradientSky(ParseJsonColor(j.at("top")), ParseJsonColor(j.at("horizon")),
+                                                       ParseJsonColor(j.at("bottom")), j.value("exponent", 1.f));
     // The scene's light rides on the sky, so one theme sets the whole mood.
-    if (j.contains("ambientSky")) sky->SetColor("_AmbientSkyColor", ParseColor(j["ambientSky"]));
-    if (j.contains("ambientGround")) sky->SetColor("_AmbientGroundColor", ParseColor(j["ambientGround"]));
-    if (j.contains("sun")) sky->SetColor("_SunColor", ParseColor(j["sun"]));
+    if (j.contains("ambientSky")) sky->SetColor("_AmbientSkyColor", ParseJsonColor(j["ambientSky"]));
+    if (j.contains("ambientGround")) sky->SetColor("_AmbientGroundColor", ParseJsonColor(j["ambientGround"]));
+    if (j.contains("sun")) sky->SetColor("_SunColor", ParseJsonColor(j["sun"]));
     if (j.contains("sunIntensity")) sky->SetFloat("_SunIntensity", j["sunIntensity"].get<float>());
     if (j.contains("bloomIntensity")) sky->SetFloat("_BloomIntensity", j["bloomIntensity"].get<float>());
     if (j.contains("exposure")) sky->SetFloat("_Exposure", j["exposure"].get<float>());

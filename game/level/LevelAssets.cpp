@@ -5,30 +5,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/level/JsonColor.h"
 
 using nlohmann::json;
 
 namespace {
 
-// A colour is [r, g, b, a] in 0..1 or "#RRGGBB", read as an image pixel is.
-Engine::Color ParseColor(const json& j) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if (s.size() != 7 || s[0] != '#') throw std::runtime_error("colour \"" + s + "\" is not #RRGGBB");
-        auto byte = [&](int i) { return static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.f; };
-        return {byte(0), byte(1), byte(2), 1.f};
-    }
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
-    }
-    throw std::runtime_error("a colour is [r, g, b, a] or \"#RRGGBB\"");
-}
-
 ColorPrefabRelation ParseRow(const json& j) {
     std::string entityName = j.value("entity", "none");
     auto entity = MapEntityFromString(entityName);
     if (!entity) throw std::runtime_error("unknown entity \"" + entityName + "\"");
-    return ColorPrefabRelation(ParseColor(j.at("color")), *entity, j.value("prefab", ""), j.value("offset", 0.f),
+    return ColorPrefabRelation(ParseJsonColor(j.at("color")), *entity, j.value("prefab", ""), j.value("offset", 0.f),
                                j.value("isObstacle", false), j.value("isEmpty", false), j.value("useGround", false),
                                j.value("usePairPosition", false));
 }

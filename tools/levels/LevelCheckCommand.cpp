@@ -1,6 +1,5 @@
 #include "tools/levels/LevelCheckCommand.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -8,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/level/LevelAssets.h"
+#include "tools/cli/NumberArgs.h"
 #include "tools/levels/LevelLint.h"
 #include "tools/levels/LevelReplay.h"
 
@@ -37,8 +37,7 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::ostrea
             auto v = value();
             if (!v) return std::nullopt;
             int n = 0;
-            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || end != v->data() + v->size()) {
+            if (!Cli::ParseNumber(*v, n)) {
                 err << "ashgrove-levels: --level takes a level number, not \"" << *v << "\"\n";
                 return std::nullopt;
             }

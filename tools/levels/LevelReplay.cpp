@@ -1,6 +1,5 @@
 #include "tools/levels/LevelReplay.h"
 
-#include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/level/LevelAssets.h"
+#include "tools/cli/NumberArgs.h"
 
 ReplayResult ReplayRoute(int levelNumber, const std::vector<char>& moves, const std::optional<std::string>& mapText,
                          float frameTime) {
@@ -65,9 +65,9 @@ std::optional<std::string> ShippedRoute(int levelNumber) {
         if (!j.is_object() || !j.contains("routes") || !j["routes"].is_object()) return out;
         for (const auto& [key, route] : j["routes"].items()) {
             if (!route.is_string()) continue;
+            // Keyed as the level names itself: "7", not "07".
             int number = 0;
-            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
-            if (ec == std::errc() && end == key.data() + key.size() && key == std::to_string(number))
+            if (Cli::ParseNumber(key, number) && key == std::to_string(number))
                 out.emplace(number, route.get<std::string>());
         }
         return out;

@@ -85,9 +85,12 @@ std::vector<MoveOutcome> PlayMoves(Engine::World& world, const std::vector<char>
         });
         // A key on its way to its lock opens the door only when it arrives; a
         // player waits for it before walking on.
+        // The keys are gathered once: the wait looks at them every frame.
+        std::vector<Engine::Ref<Key>> keys;
+        for (Key* k : world.FindObjectsOfType<Key>()) keys.emplace_back(k);
         RunUntil(world, frameTime, 10.f, [&] {
-            for (const Key* k : world.FindObjectsOfType<Key>())
-                if (k->IsFlying()) return false;
+            for (const Engine::Ref<Key>& k : keys)
+                if (k && k->IsFlying() && k->gameObject().activeInHierarchy()) return false;
             return true;
         });
         const int after = Ashgrove::Core::CommandsManager::GetCommandsEntered();
