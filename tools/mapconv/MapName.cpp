@@ -1,7 +1,8 @@
 #include "tools/mapconv/MapName.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "tools/cli/NumberArgs.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ MapNameResult MapNameFromImageName(std::string_view fileName) {
     }
 
     std::int32_t number = 0;
-    auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (ec != std::errc() || end != stem.data() + stem.size()) {
+    if (!Cli::ParseNumber(stem, number)) {
         return Refuse(fileName, "the level number does not fit a 32-bit level number");
     }
     // "007" or "-0" would be written, but the game asks for "7" and "0", so the
