@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,28 +35,16 @@ const Color kMuted{0.62f, 0.66f, 0.75f, 1.f};
 const Color kTrack{0.22f, 0.25f, 0.33f, 1.f};
 const Color kGold{1.f, 0.80f, 0.32f, 1.f};
 
-GameObject& Rect(World& w, const std::string& name, GameObject& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto& go = w.CreateGameObject(name, &parent.transform());
-    auto& rt = go.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return go;
+// The demo places its widgets by their centres, unlike the game's menus.
+GameObject& Rect(World&, const std::string& name, GameObject& parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+    return Content::MenuLook::Rect(parent, name, anchor, {0.5f, 0.5f}, pos, size);
 }
 
-GameObject& Fill(World& w, const std::string& name, GameObject& parent) {
-    auto& go = w.CreateGameObject(name, &parent.transform());
-    go.AddComponent<RectTransform>().Stretch();
-    return go;
+GameObject& Fill(World&, const std::string& name, GameObject& parent) {
+    return Content::MenuLook::Fill(parent, name);
 }
 
-Image& Rounded(GameObject& go, Color c, float radius) {
-    auto& img = go.AddComponent<Image>();
-    img.color = c;
-    img.shape = Image::Shape::RoundedRectangle;
-    img.cornerRadius = radius;
-    return img;
-}
+using Content::MenuLook::Rounded;
 
 Text& Label(World& w, GameObject& parent, const std::string& text, float size, TextAnchor align, bool bold = false,
             Color c = kText) {

@@ -1,6 +1,5 @@
 #include "content/ui/GameplayMenus.h"
 
-#include <memory>
 #include <string>
 
 #include "content/sounds/GameSounds.h"
@@ -43,6 +42,20 @@ void OnClick(Engine::Button& button, F fn) {
     button.onClick.AddListener(fn);
 }
 
+// Most buttons call one method of their panel; the weak reference keeps a
+// click after the panel is gone harmless.
+template <typename T>
+void OnClick(Engine::Button& button, T& target, void (T::*method)()) {
+    Engine::Ref<T> ref(&target);
+    button.onClick.AddListener([ref, method] {
+        if (ref) (ref.get()->*method)();
+    });
+}
+
+void BindKey(Engine::Button& button, InputButton::InputType type) {
+    button.gameObject().AddComponent<InputButton>().type = type;
+}
+
 void Focus(GameObject& panel, Engine::Button& first) {
     panel.AddComponent<FocusDefect>().goSelected = &first.gameObject();
 }
@@ -77,7 +90,7 @@ Engine::GameObject& BuildPauseButtons(GameObject& canvas, LevelMenuMgr& menus) {
         m->OpenPause();
         if (pauseGo) pauseGo->SetActive(false);
     });
-    pause.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
+    BindKey(pause, InputButton::InputType::Start);
     OnClick(options, [m, optionsGo] {
         if (m) m->OpenOptions(optionsGo.get());
     });
@@ -106,19 +119,13 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
         if (p) p->Play();
         if (m && m->_pauseButton) m->_pauseButton->SetActive(true);
     });
-    OnClick(restart, [p] {
-        if (p) p->ResetLevel();
-    });
-    OnClick(levels, [p] {
-        if (p) p->OpenLevels();
-    });
+    OnClick(restart, pause, &PauseMenu::ResetLevel);
+    OnClick(levels, pause, &PauseMenu::OpenLevels);
     OnClick(options, [m, panelRef] {
         if (m) m->OpenOptions(panelRef.get());
     });
-    OnClick(home, [p] {
-        if (p) p->GoHome();
-    });
-    resume.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    OnClick(home, pause, &PauseMenu::GoHome);
+    BindKey(resume, InputButton::InputType::Back);
     panel.AddComponent<StartAction>();
     Focus(panel, resume);
     menus._pauseMenu = &panel;
@@ -128,7 +135,7 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
 GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
     GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 470.f}, "Options", &card);
-    auto& options = panel.AddComponent<OptionsMenu>();
+    panel.AddComponent<OptionsMenu>();
     Column col{*card, -120.f};
     auto& sound = col.Add("Sound", "Sound");
     auto& tutorial = L::MakeToggle(*card, "Tutorial", "Show the tutorial", {0.f, col.y - 4.f}, 380.f);
@@ -145,17 +152,12 @@ GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     auto& back = col.Add("Back", "Back", L::kButtonQuiet);
     Engine::Ref<LevelMenuMgr> m(&menus);
     Engine::Ref<GameObject> panelRef(&panel);
-    Engine::Ref<OptionsMenu> o(&options);
     OnClick(sound, [m, panelRef] {
         if (m) m->OpenAudioPanel(panelRef.get());
     });
-    OnClick(resume, [m] {
-        if (m) m->Play();
-    });
-    OnClick(back, [m] {
-        if (m) m->CloseOptions();
-    });
-    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    OnClick(resume, menus, &LevelMenuMgr::Play);
+    OnClick(back, menus, &LevelMenuMgr::CloseOptions);
+    BindKey(back, InputButton::InputType::Back);
     Focus(panel, sound);
     menus._optionsMenu = &panel;
     return panel;
@@ -186,11 +188,8 @@ GameObject& BuildAudioPanel(GameObject& canvas, LevelMenuMgr& menus) {
         y -= 58.f;
     }
     auto& back = L::MakeButton(*card, "Back", "Back", kTop, {0.f, y - 10.f}, {380.f, 64.f}, L::kButtonQuiet);
-    Engine::Ref<LevelMenuMgr> m(&menus);
-    OnClick(back, [m] {
-        if (m) m->CloaseAudioPanel();
-    });
-    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    OnClick(back, menus, &LevelMenuMgr::CloaseAudioPanel);
+    BindKey(back, InputButton::InputType::Back);
     panel.AddComponent<FocusDefect>().goSelected = &first->gameObject();
     menus._audioPanel = &panel;
     return panel;
@@ -216,8 +215,8 @@ GameObject& BuildLevelsPanel(GameObject& canvas, LevelMenuMgr& menus, PauseMenu&
         if (p) p->CloseLevelsSelector();
         if (m) m->OpenPause();
     });
-    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
-    back.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Start;
+    BindKey(back, InputButton::InputType::Back);
+    BindKey(back, InputButton::InputType::Start);
     pause._optionsMenu = &panel;
     gameOver._optionsMenu = &panel;
     menus._levelSelector = &panel;
@@ -234,16 +233,9 @@ GameObject& BuildGameOverPanel(GameObject& canvas, LevelMenuMgr& menus) {
     auto& restore = col.Add("Restore", "Restore");
     auto& levels = col.Add("Levels", "Levels", L::kButtonQuiet);
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
-    Engine::Ref<GameOverMenu> g(&gameOver);
-    OnClick(restore, [g] {
-        if (g) g->Restore();
-    });
-    OnClick(levels, [g] {
-        if (g) g->OpenLevels();
-    });
-    OnClick(home, [g] {
-        if (g) g->GoHome();
-    });
+    OnClick(restore, gameOver, &GameOverMenu::Restore);
+    OnClick(levels, gameOver, &GameOverMenu::OpenLevels);
+    OnClick(home, gameOver, &GameOverMenu::GoHome);
     Focus(panel, restore);
     menus._gameOverMenu = &panel;
     return panel;
@@ -256,9 +248,8 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject& row = L::Rect(*card, "Stars", kTop, {0.f, -110.f}, {420.f, 130.f});
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 130.f : 104.f;
-        GameObject& star = L::Rect(row, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, {(i - 1) * 140.f, i == 1 ? 6.f : -10.f},
-                                   {size, size});
-        star.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.5f);
+        GameObject& star = L::Rect(row, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                   {(i - 1) * 140.f, i == 1 ? 6.f : -10.f}, {size, size});
         // The outline shows dim until the panel lights it.
         auto& outline = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 0.35f));
         outline.color = Engine::Color(0.55f, 0.40f, 0.32f, 1.f);
@@ -277,13 +268,8 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
     Column col{*card, -280.f};
     auto& next = col.Add("Next", "Next level");
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
-    Engine::Ref<WinMenu> w(&win);
-    OnClick(next, [w] {
-        if (w) w->NextLevel();
-    });
-    OnClick(home, [w] {
-        if (w) w->GoHome();
-    });
+    OnClick(next, win, &WinMenu::NextLevel);
+    OnClick(home, win, &WinMenu::GoHome);
     Focus(panel, next);
     menus._winMenu = &panel;
     return panel;

@@ -29,14 +29,19 @@ Engine::EventSystem& EventSystem(Engine::World& world) {
     return world.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
 }
 
-GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 position,
+                 Vector2 size) {
     GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
     auto& rt = go.AddComponent<Engine::RectTransform>();
     rt.anchorMin = rt.anchorMax = anchor;
-    rt.pivot = anchor;
+    rt.pivot = pivot;
     rt.anchoredPosition = position;
     rt.sizeDelta = size;
     return go;
+}
+
+GameObject& Rect(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    return Rect(parent, name, anchor, anchor, position, size);
 }
 
 GameObject& Fill(GameObject& parent, const std::string& name) {

@@ -50,6 +50,9 @@ Engine::EventSystem& EventSystem(Engine::World& world);
 // A child with a rect transform anchored at `anchor` (its pivot too).
 Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
                          Engine::Vector2 position, Engine::Vector2 size);
+// The same with a pivot of its own, for elements placed by their centre.
+Engine::GameObject& Rect(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                         Engine::Vector2 pivot, Engine::Vector2 position, Engine::Vector2 size);
 // A child that covers its parent.
 Engine::GameObject& Fill(Engine::GameObject& parent, const std::string& name);
 Engine::Image& Rounded(Engine::GameObject& go, Engine::Color colour, float radius);
