@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/ui/CanvasData.h"
@@ -15,23 +14,9 @@
 namespace Content {
 using Engine::GameObject;
 using Engine::Vector2;
+using MenuLook::Rect;
 
 namespace {
-
-Engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto& rt = go.AddComponent<Engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.pivot = pivot;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return rt;
-}
-
-GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    GameObject& go = parent.world().CreateGameObject(name, &parent.transform());
-    Rect(go, anchor, pivot, position, size);
-    return go;
-}
 
 Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::TextAnchor alignment) {
     auto& t = go.AddComponent<Engine::Text>();
@@ -50,22 +35,22 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
     GameObject& canvasObject = MenuLook::Canvas(world, "Canvas");
 
     const Vector2 topLeft(0.f, 1.f), topRight(1.f, 1.f);
-    GameObject& backdrop = Element(canvasObject, "PartsBackdrop", topLeft, topLeft, {24.f, -24.f}, {190.f, 76.f});
+    GameObject& backdrop = Rect(canvasObject, "PartsBackdrop", topLeft, topLeft, {24.f, -24.f}, {190.f, 76.f});
     auto& shade = backdrop.AddComponent<Engine::Image>();
     shade.shape = Engine::Image::Shape::RoundedRectangle;
     shade.color = Engine::Color(0.08f, 0.05f, 0.06f, 0.55f);
     shade.raycastTarget = false;
 
     // The group that pulses: a wax drop and the count, both white at rest.
-    GameObject& steps = Element(canvasObject, "Steps", topLeft, {0.5f, 0.5f}, {119.f, -62.f}, {170.f, 64.f});
-    GameObject& icon = Element(steps, "Icon", {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {44.f, 44.f});
+    GameObject& steps = Rect(canvasObject, "Steps", topLeft, {0.5f, 0.5f}, {119.f, -62.f}, {170.f, 64.f});
+    GameObject& icon = Rect(steps, "Icon", {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {44.f, 44.f});
     auto& drop = icon.AddComponent<Engine::Image>();
     drop.shape = Engine::Image::Shape::Circle;
     drop.raycastTarget = false;
-    GameObject& count = Element(steps, "NumberOfPieces", {0.f, 0.5f}, {0.f, 0.5f}, {66.f, 0.f}, {100.f, 60.f});
+    GameObject& count = Rect(steps, "NumberOfPieces", {0.f, 0.5f}, {0.f, 0.5f}, {66.f, 0.f}, {100.f, 60.f});
     auto& countLabel = Label(count, "0", 44.f, Engine::TextAnchor::MiddleLeft);
 
-    GameObject& clock = Element(canvasObject, "TimeLabel", topRight, topRight, {-28.f, -30.f}, {200.f, 60.f});
+    GameObject& clock = Rect(canvasObject, "TimeLabel", topRight, topRight, {-28.f, -30.f}, {200.f, 60.f});
     auto& timeLabel = Label(clock, "00:00", 40.f, Engine::TextAnchor::MiddleRight);
 
     auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
@@ -76,8 +61,8 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
     hud.stepCurve = [](float x) { return 0.35f * std::sin(3.14159265f * Engine::Clamp01(x)); };
 
     // The "+n" label stands over the avatar's head and rises from there.
-    GameObject& anchor = Element(canvasObject, "StepAddAnchor", {0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
-    GameObject& stepAdd = Element(anchor, "StepAdd", {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, 0.f}, {160.f, 60.f});
+    GameObject& anchor = Rect(canvasObject, "StepAddAnchor", {0.f, 0.f}, {0.5f, 0.5f}, {0.f, 0.f}, {10.f, 10.f});
+    GameObject& stepAdd = Rect(anchor, "StepAdd", {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, 0.f}, {160.f, 60.f});
     auto& plus = Label(stepAdd, "+1", 40.f, Engine::TextAnchor::LowerCenter);
     plus.color = Engine::Color(1.f, 0.88f, 0.45f, 1.f);
     stepAdd.SetActive(false);
