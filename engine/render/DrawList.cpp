@@ -147,6 +147,7 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
             place.meshUid = r->mesh->uid.value;
             place.meshVersion = r->mesh->version;
             place.model = go.transform().localToWorld();
+            place.normal = glm::transpose(glm::inverse(glm::mat3(place.model)));
             place.worldBounds = LocalBounds(*r->mesh).Transformed(place.model);
         }
         item.model = place.model;

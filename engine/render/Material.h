@@ -33,12 +33,13 @@ public:
 
     void SetColor(std::string_view prop, const Color& c) { colors_[std::string(prop)] = c; }
     Color GetColor(std::string_view prop) const;
-    bool HasColor(std::string_view prop) const { return colors_.count(std::string(prop)) > 0; }
+    bool HasColor(std::string_view prop) const { return colors_.find(prop) != colors_.end(); }
     void SetFloat(std::string_view prop, float v) { floats_[std::string(prop)] = v; }
     float GetFloat(std::string_view prop, float defaultValue = 0.f) const;
-    bool HasFloat(std::string_view prop) const { return floats_.count(std::string(prop)) > 0; }
+    bool HasFloat(std::string_view prop) const { return floats_.find(prop) != floats_.end(); }
     void SetTexture(std::string_view prop, std::string textureName) { textures_[std::string(prop)] = std::move(textureName); }
-    std::string GetTexture(std::string_view prop) const;
+    // Empty when the property is not set.
+    const std::string& GetTexture(std::string_view prop) const;
 
     // "_Color" is the main colour.
     Color color() const { return GetColor("_Color"); }

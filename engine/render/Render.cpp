@@ -53,9 +53,10 @@ float Material::GetFloat(std::string_view prop, float d) const {
     return it == floats_.end() ? d : it->second;
 }
 
-std::string Material::GetTexture(std::string_view prop) const {
+const std::string& Material::GetTexture(std::string_view prop) const {
+    static const std::string none;
     auto it = textures_.find(prop);
-    return it == textures_.end() ? std::string() : it->second;
+    return it == textures_.end() ? none : it->second;
 }
 
 Material& MeshRenderer::material() {

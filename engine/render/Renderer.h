@@ -40,6 +40,7 @@ public:
         uint64_t meshUid = 0;
         uint64_t meshVersion = 0;
         glm::mat4 model{1.f};
+        glm::mat3 normal{1.f};  // inverse transpose of the model's 3x3, for lighting
         Aabb worldBounds;
     };
     Placement& placement() const { return placement_; }

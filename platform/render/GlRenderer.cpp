@@ -3,11 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/Texture.h"
 #include "platform/render/Shaders.h"
@@ -95,11 +95,15 @@ bool GlRenderer::Init(std::string& error) {
 void GlRenderer::Render(Engine::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;
     builder_.Build(world, float(width) / float(height), list_);
+    // Looked up once here rather than for every material bound this frame.
+    avatarGlobalSet_ = Engine::Shader::HasGlobalVector(kAvatarPosition);
 
     if (list_.view.valid) {
         instances_.clear();
+        // The normal matrix is kept with the renderer's placement, so a board
+        // that stands still inverts no matrices per frame.
         auto add = [&](const Engine::DrawItem& item) {
-            instances_.push_back({item.model, glm::transpose(glm::inverse(glm::mat3(item.model)))});
+            instances_.push_back({item.model, item.renderer->placement().normal});
         };
         for (const auto& item : list_.opaque) add(item);
         for (const auto& item : list_.transparent) add(item);
@@ -253,7 +257,7 @@ void GlRenderer::BindMaterial(const Engine::Material& m) {
     lit_.Set("uOpen", m.GetFloat("_Open", 0.f));
 
     GLuint tex = 0;
-    std::string texName = m.GetTexture("_MainTex");
+    const std::string& texName = m.GetTexture("_MainTex");
     if (!texName.empty())
         if (auto t = Engine::Textures::Find(texName)) tex = textures_.Get(*t);
     lit_.Set("uHasTexture", tex ? 1 : 0);
@@ -267,7 +271,7 @@ void GlRenderer::BindMaterial(const Engine::Material& m) {
     }
 
     // Ground tiles ("Tile" shader, or any material that asks) warm up around the avatar.
-    const bool haveAvatar = Engine::Shader::HasGlobalVector(kAvatarPosition);
+    const bool haveAvatar = avatarGlobalSet_;
     const float glow = m.GetFloat("_AvatarGlow", m.shader() == "Tile" ? 0.8f : 0.f);
     lit_.Set("uGlowStrength", haveAvatar ? glow : 0.f);
     if (haveAvatar && glow > 0.f) {
@@ -286,10 +290,11 @@ void SetFrameUniforms(ShaderProgram& lit, const Engine::DrawList& list) {
     lit.Set("uLightColor", list.lightColor);
     lit.Set("uSkyAmbient", list.ambientSky);
     lit.Set("uGroundAmbient", list.ambientGround);
-    const int count = static_cast<int>(std::min<size_t>(list.pointLights.size(), 8));
+    constexpr size_t kMax = Engine::DrawListBuilder::kMaxPointLights;
+    const int count = static_cast<int>(std::min(list.pointLights.size(), kMax));
     lit.Set("uPointCount", count);
-    Vector4 pos[8];
-    Vector3 col[8];
+    Vector4 pos[kMax];
+    Vector3 col[kMax];
     for (int i = 0; i < count; ++i) {
         pos[i] = Vector4(list.pointLights[i].position, list.pointLights[i].range);
         col[i] = list.pointLights[i].color;

@@ -71,6 +71,7 @@ private:
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
     bool shadowsDrawn_ = false;
+    bool avatarGlobalSet_ = false;  // "_AVATARposition" is set this frame
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint quadVbo_ = 0;

@@ -5,13 +5,16 @@
 #include "engine/render/Mesh.h"
 
 namespace Platform {
+namespace {
+void Free(GpuMesh& g) {
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+    glDeleteVertexArrays(1, &g.vao);
+}
+}  // namespace
 
 GpuMeshCache::~GpuMeshCache() {
-    for (auto& [mesh, g] : meshes_) {
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ibo);
-        glDeleteVertexArrays(1, &g.vao);
-    }
+    for (auto& [mesh, g] : meshes_) Free(g);
 }
 
 const GpuMesh& GpuMeshCache::Get(const Engine::Mesh& mesh) {
@@ -59,9 +62,7 @@ void GpuMeshCache::EndFrame() {
     if (frame_ % 600 != 0) return;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > 600) {
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
-            glDeleteVertexArrays(1, &it->second.vao);
+            Free(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;

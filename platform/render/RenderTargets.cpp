@@ -17,6 +17,18 @@ GLuint MakeColorTexture(int w, int h) {
     return t;
 }
 
+// A framebuffer with one HDR colour texture; the framebuffer stays bound.
+ColorTarget MakeColorTarget(int w, int h) {
+    ColorTarget t;
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    t.texture = MakeColorTexture(w, h);
+    t.width = w;
+    t.height = h;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    return t;
+}
+
 bool Complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
 }  // namespace
@@ -74,12 +86,7 @@ bool RenderTargets::Create(int width, int height, int samples) {
     height_ = height;
     samples_ = samples;
 
-    glGenFramebuffers(1, &resolved_.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved_.fbo);
-    resolved_.texture = MakeColorTexture(width, height);
-    resolved_.width = width;
-    resolved_.height = height;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved_.texture, 0);
+    resolved_ = MakeColorTarget(width, height);
     if (samples == 0) {
         glGenRenderbuffers(1, &resolvedDepth_);
         glBindRenderbuffer(GL_RENDERBUFFER, resolvedDepth_);
@@ -106,15 +113,8 @@ bool RenderTargets::Create(int width, int height, int samples) {
     for (int i = 0; ok && i < bloomLevels_; ++i) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        ColorTarget t;
-        glGenFramebuffers(1, &t.fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-        t.texture = MakeColorTexture(w, h);
-        t.width = w;
-        t.height = h;
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+        bloom_.push_back(MakeColorTarget(w, h));
         ok = Complete();
-        bloom_.push_back(t);
         if (w == 1 && h == 1) break;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -63,7 +63,7 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
 }
 
 GLint ShaderProgram::Location(const char* name) {
-    auto it = locations_.find(name);
+    auto it = locations_.find(std::string_view(name));
     if (it != locations_.end()) return it->second;
     GLint loc = glGetUniformLocation(program_, name);
     locations_.emplace(name, loc);
