@@ -4,13 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
+
 namespace Content {
 using Engine::Mesh;
 using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 
 void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
     uint32_t base = static_cast<uint32_t>(m.positions.size());

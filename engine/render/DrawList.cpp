@@ -43,11 +43,12 @@ void DrawListBuilder::FitShadows(DrawList& out) {
     if (glm::dot(out.lightColor, out.lightColor) <= 0.f) return;
     Aabb casters;
     for (const DrawBatch& b : out.opaqueBatches) {
+        // A dissolving surface ("_Open") has holes the shadow pass cannot cut: it casts none.
+        // A batch shares one material, so its items ask once.
+        if (out.opaque[b.first].material->GetFloat("_Open", 0.f) > 0.f) continue;
         uint32_t runStart = b.first;
         for (uint32_t i = b.first; i <= b.first + b.count; ++i) {
-            // A dissolving surface ("_Open") has holes the shadow pass cannot cut: it casts none.
-            const bool casts = i < b.first + b.count && out.opaque[i].renderer->castShadows &&
-                               out.opaque[i].material->GetFloat("_Open", 0.f) <= 0.f;
+            const bool casts = i < b.first + b.count && out.opaque[i].renderer->castShadows;
             if (casts) {
                 casters.Encapsulate(out.opaque[i].boundsMin);
                 casters.Encapsulate(out.opaque[i].boundsMax);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,7 +20,7 @@ std::vector<BlobShadow*>& Shadows() {
     return list;
 }
 uint32_t g_seeds = 0x9e3779b9u;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 }  // namespace
 
 // Each emitter draws from its own generator so effects never shift the
