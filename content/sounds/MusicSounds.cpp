@@ -43,8 +43,7 @@ Engine::AudioClipPtr EmberLullaby() {
             {{77, 0.5f, 0.5f}, {81, 1.5f, 0.5f}, {77, 2.5f, 0.5f}, {81, 3.5f, 0.5f}, {74, 4.5f, 0.5f},
              {77, 5.5f, 0.5f}, {76, 6.5f, 0.5f}, {79, 7.5f, 0.5f}},
             bpm, 0.08f, -0.4f);
-    b.Normalize(kMusicPeak);
-    return b.ToClip(std::string(N::EmberLullaby));
+    return Finish(b, kMusicPeak, N::EmberLullaby);
 }
 
 // A minor at 88: a breathy lead over two long chords, a bell now and then.
@@ -55,8 +54,7 @@ Engine::AudioClipPtr MoonlitWax() {
     AddPart(b, Voice::Bass, {{45, 0, 4}, {41, 4, 4}}, bpm, 0.3f);
     AddPart(b, Voice::Flute, {{76, 0, 2}, {72, 2, 1}, {71, 3, 1}, {69, 4, 3}, {67, 7, 1}}, bpm, 0.22f, 0.15f);
     AddPart(b, Voice::Bell, {{88, 1.5f, 0.5f}, {84, 5.5f, 0.5f}}, bpm, 0.07f, -0.4f);
-    b.Normalize(kMusicPeak);
-    return b.ToClip(std::string(N::MoonlitWax));
+    return Finish(b, kMusicPeak, N::MoonlitWax);
 }
 
 // D major in three at 144: bass on one, plucked chords on two and three.
@@ -76,8 +74,7 @@ Engine::AudioClipPtr HearthWaltz() {
     AddPart(b, Voice::MusicBox,
             {{78, 0, 2}, {81, 2, 1}, {78, 3, 1}, {74, 4, 1}, {71, 5, 1}, {71, 6, 2}, {74, 8, 1}, {73, 9, 3}}, bpm,
             0.28f, 0.2f);
-    b.Normalize(kMusicPeak);
-    return b.ToClip(std::string(N::HearthWaltz));
+    return Finish(b, kMusicPeak, N::HearthWaltz);
 }
 
 // A short rising phrase that lands on a held chord.
@@ -87,8 +84,7 @@ Engine::AudioClipPtr WinTune() {
     AddPart(b, Voice::MusicBox, {{72, 0, 0.5f}, {76, 0.5f, 0.5f}, {79, 1, 0.5f}, {84, 1.5f, 2}}, bpm, 0.35f, 0.1f);
     AddChords(b, Voice::Pad, {{60, 64, 67}}, 3.f, bpm, 0.12f);
     AddPart(b, Voice::Bass, {{48, 1.5f, 2}}, bpm, 0.3f);
-    b.Normalize(kMusicPeak * 1.3f);
-    return b.ToClip(std::string(N::WinTune));
+    return Finish(b, kMusicPeak * 1.3f, N::WinTune);
 }
 
 }  // namespace Content::Recipes

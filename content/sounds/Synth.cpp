@@ -285,6 +285,11 @@ void AddNoise(Buffer& b, const Noise& n) {
     }
 }
 
+Engine::AudioClipPtr Finish(Buffer& b, float peak, std::string_view name) {
+    b.Normalize(peak);
+    return b.ToClip(std::string(name));
+}
+
 Tone Instrument(Voice v, int midi, float start, float length, float amp, float pan) {
     Tone t;
     t.freq = Note(midi);

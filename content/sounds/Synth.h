@@ -5,6 +5,7 @@
 // the end carries on at the start and the seam is continuous.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -88,6 +89,9 @@ struct Tone {
 };
 
 void AddTone(Buffer& b, const Tone& t);
+
+// Every recipe ends the same way: brought to its peak, then named.
+Engine::AudioClipPtr Finish(Buffer& b, float peak, std::string_view name);
 
 // Equal-power gains for a pan from -1 (left) to 1 (right); 1 and 1 at the
 // centre so a centred stereo sound is as loud as a mono one.
