@@ -117,17 +117,6 @@ std::vector<const LevelSettings*> LevelAssets::Levels() const {
     return out;
 }
 
-std::vector<const MapGeneratorSettings*> LevelAssets::Legends() const {
-    std::vector<const MapGeneratorSettings*> out;
-    for (auto& l : legends_) out.push_back(l.get());
-    return out;
-}
-
-const LevelSettings* LevelAssets::AddDetachedCopy(const LevelSettings& level) {
-    detached_.push_back(std::make_unique<LevelSettings>(level));
-    return detached_.back().get();
-}
-
 LevelAssets& LevelAssets::Shipped() {
     static LevelAssets assets = [] {
         LevelAssets a;

@@ -20,11 +20,6 @@ public:
     const LevelSettings* FindLevel(int number) const;
     const LevelSettings* FirstLevel() const { return levels_.empty() ? nullptr : levels_.front().get(); }
     std::vector<const LevelSettings*> Levels() const;
-    std::vector<const MapGeneratorSettings*> Legends() const;
-
-    // A copy of a level's record that is not part of the chain; used to try a
-    // map under another level's settings.
-    const LevelSettings* AddDetachedCopy(const LevelSettings& level);
 
     // The process-wide set, loaded on first use.
     static LevelAssets& Shipped();
@@ -34,5 +29,4 @@ private:
 
     std::vector<std::unique_ptr<MapGeneratorSettings>> legends_;
     std::vector<std::unique_ptr<LevelSettings>> levels_;
-    std::vector<std::unique_ptr<LevelSettings>> detached_;
 };
