@@ -203,18 +203,18 @@ void World::RunPendingStarts() {
     bool progress = true;
     while (progress && !pendingStart_.empty()) {
         progress = false;
-        std::vector<Component*> ready;
-        std::vector<Component*> waiting;
+        startReady_.clear();
+        startWaiting_.clear();
         for (Component* c : pendingStart_) {
             if (c->destroyed_) continue;
             if (c->isActiveAndEnabled() && c->awoken_)
-                ready.push_back(c);
+                startReady_.push_back(c);
             else
-                waiting.push_back(c);
+                startWaiting_.push_back(c);
         }
-        pendingStart_ = std::move(waiting);
-        std::stable_sort(ready.begin(), ready.end(), RunsBefore);
-        for (Component* c : ready) {
+        pendingStart_.swap(startWaiting_);
+        std::stable_sort(startReady_.begin(), startReady_.end(), RunsBefore);
+        for (Component* c : startReady_) {
             if (c->destroyed_ || !c->isActiveAndEnabled()) {
                 pendingStart_.push_back(c);
                 continue;

@@ -153,6 +153,10 @@ private:
     std::vector<Component*> components_;  // sorted by (order, seq); null when gone
     std::vector<Component*> added_;
     std::vector<Component*> pendingStart_;
+    // Scratch for RunPendingStarts: components of inactive objects wait there
+    // for many frames, so sorting them out must not allocate every frame.
+    std::vector<Component*> startReady_;
+    std::vector<Component*> startWaiting_;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     uint64_t nextSeq_ = 1;

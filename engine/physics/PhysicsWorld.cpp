@@ -102,7 +102,7 @@ void PhysicsWorld::Remove(Collider& c) {
     std::erase(large_, &c);
     c.gameObject().physicsBodies_--;
     // A collider that goes away leaves its contacts without a leave notice.
-    std::erase_if(contacts_, [&](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
+    std::erase_if(contacts_, [&](const Contact& k) { return k.a == &c || k.b == &c; });
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -208,8 +208,8 @@ void PhysicsWorld::RefreshAttachments() {
 }
 
 void PhysicsWorld::ApplyMoves() {
-    auto bodies = bodies_;
-    for (Rigidbody* rb : bodies) {
+    // Moving a transform only marks colliders dirty; it never adds or removes bodies.
+    for (Rigidbody* rb : bodies_) {
         if (rb->hasMove_) {
             rb->hasMove_ = false;
             rb->transform().SetPosition(rb->move_);
@@ -224,24 +224,24 @@ void PhysicsWorld::ApplyMoves() {
 void PhysicsWorld::Step() {
     ApplyMoves();
     RefreshAttachments();
-    auto dirty = std::move(dirty_);
-    dirty_.clear();
-    for (Collider* c : dirty) {
+    // Colliders marked while indexing wait for the next step.
+    stepDirty_.swap(dirty_);
+    for (Collider* c : stepDirty_) {
         c->dirty_ = false;
         if (c->registered_) Index(*c);
     }
+    stepDirty_.clear();
 
     // Current overlaps: every collider of a body against the hash, the large
     // list and the other bodies' colliders.
-    std::vector<Collider*> moving;
+    moving_.clear();
     for (Collider* c : colliders_)
-        if (c->attachedRigidbody_) moving.push_back(c);
+        if (c->attachedRigidbody_) moving_.push_back(c);
 
-    std::vector<std::pair<Collider*, Collider*>> found;
-    std::vector<Collider*> candidates;
-    for (Collider* m : moving) {
+    found_.clear();
+    for (Collider* m : moving_) {
         Bounds b = m->WorldBounds();
-        candidates.clear();
+        candidates_.clear();
         int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
         int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
         int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
@@ -249,46 +249,52 @@ void PhysicsWorld::Step() {
             for (int y = y0; y <= y1; ++y)
                 for (int z = z0; z <= z1; ++z) {
                     auto it = cells_.find(Key(x, y, z));
-                    if (it != cells_.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+                    if (it != cells_.end()) candidates_.insert(candidates_.end(), it->second.begin(), it->second.end());
                 }
-        candidates.insert(candidates.end(), large_.begin(), large_.end());
-        for (Collider* o : moving)
+        candidates_.insert(candidates_.end(), large_.begin(), large_.end());
+        for (Collider* o : moving_)
             if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId())
-                candidates.push_back(o);
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (Collider* o : candidates) {
+                candidates_.push_back(o);
+        std::sort(candidates_.begin(), candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        for (Collider* o : candidates_) {
             if (!(m->isTrigger || o->isTrigger)) continue;
             if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;
             Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
             if (!b.Overlaps(ob)) continue;
-            found.emplace_back(m, o);
+            found_.emplace_back(m, o);
         }
     }
 
     // Fixed notification order: by the ids of the pair.
-    for (auto& p : found)
+    for (auto& p : found_)
         if (p.first->colliderId() > p.second->colliderId()) std::swap(p.first, p.second);
-    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+    std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) {
         return std::pair(x.first->colliderId(), x.second->colliderId()) <
                std::pair(y.first->colliderId(), y.second->colliderId());
     });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 
-    std::unordered_map<PairKey, Contact, PairHash> now;
-    std::vector<std::pair<Contact, int>> events;
-    for (auto& [a, b] : found) {
+    // Both lists are sorted by key: one merge tells entered, stayed and left
+    // pairs apart. Leaves are sent after all enters and stays.
+    nextContacts_.clear();
+    std::vector<Event> events = std::move(events_);
+    events.clear();
+    auto old = contacts_.begin();
+    for (auto& [a, b] : found_) {
         PairKey key{a->colliderId(), b->colliderId()};
-        Contact c{a, b, Ref<Collider>(a), Ref<Collider>(b)};
-        events.emplace_back(c, contacts_.count(key) ? kStay : kEnter);
-        now.emplace(key, c);
+        while (old != contacts_.end() && old->key < key) ++old;
+        bool stayed = old != contacts_.end() && old->key == key;
+        Contact c{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
+        events.push_back({c, stayed ? kStay : kEnter});
+        nextContacts_.push_back(std::move(c));
     }
-    std::vector<std::pair<PairKey, Contact>> left;
-    for (auto& [key, c] : contacts_)
-        if (!now.count(key)) left.emplace_back(key, c);
-    std::sort(left.begin(), left.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [key, c] : left) events.emplace_back(c, kExit);
-    contacts_ = std::move(now);
+    auto next = nextContacts_.begin();
+    for (Contact& c : contacts_) {
+        while (next != nextContacts_.end() && next->key < c.key) ++next;
+        if (next == nextContacts_.end() || next->key != c.key) events.push_back({c, kExit});
+    }
+    contacts_.swap(nextContacts_);
 
     for (auto& [c, kind] : events) {
         // A notification may destroy or disable either side.
@@ -297,6 +303,8 @@ void PhysicsWorld::Step() {
         if (!c.aRef || !c.bRef) continue;
         Notify(*c.b, *c.a, kind);
     }
+    events.clear();
+    events_ = std::move(events);
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -37,13 +37,15 @@ public:
 private:
     using CellKey = uint64_t;
     using PairKey = std::pair<uint64_t, uint64_t>;
-    struct PairHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
-    };
     struct Contact {
+        PairKey key;
         Collider* a;
         Collider* b;
         Ref<Collider> aRef, bRef;
+    };
+    struct Event {
+        Contact contact;
+        int kind;
     };
 
     static CellKey Key(int x, int y, int z);
@@ -62,7 +64,16 @@ private:
     uint64_t nextId_ = 1;
     std::array<uint32_t, Layers::kCount> ignore_{};
 
-    std::unordered_map<PairKey, Contact, PairHash> contacts_;
+    // Sorted by key, so a step's contacts merge against the last step's in one pass.
+    std::vector<Contact> contacts_;
+
+    // Scratch kept between steps so a step allocates nothing once warm.
+    std::vector<Collider*> stepDirty_;
+    std::vector<Collider*> moving_;
+    std::vector<Collider*> candidates_;
+    std::vector<std::pair<Collider*, Collider*>> found_;
+    std::vector<Contact> nextContacts_;
+    std::vector<Event> events_;
 };
 
 }  // namespace Engine

@@ -115,3 +115,21 @@ TEST(Triggers, FarApartCollidersOnALargeBoardNeverTouch) {
     world.RunFrame(0.02f);
     EXPECT_EQ(Only(j, "m.Enter").size(), 1u);
 }
+
+TEST(Triggers, HoppingBetweenPadsInOneStepEntersTheNewBeforeLeavingTheOld) {
+    Scene s;
+    GameObject& next = s.world.CreateGameObject("next");
+    next.transform().SetPosition({6.f, 0.f, 0.f});
+    next.AddComponent<BoxCollider>().size = Vector3(0.8f);
+    s.body->SetPosition({3.f, 0.f, 0.f});
+    s.Steps(1);
+    ASSERT_EQ(Only(s.journal, "mover.Enter:pad").size(), 1u);
+    s.journal.clear();
+
+    s.body->SetPosition({6.f, 0.f, 0.f});
+    s.Steps(1);
+    EXPECT_EQ(Only(s.journal, "mover."), (Journal{"mover.Enter:next", "mover.Exit:pad"}));
+    s.journal.clear();
+    s.Steps(2);
+    EXPECT_EQ(Only(s.journal, "mover."), (Journal{"mover.Stay:next", "mover.Stay:next"}));
+}
