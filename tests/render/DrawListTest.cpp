@@ -112,6 +112,23 @@ TEST_F(RenderWorld, MovedRenderersAreDrawnWhereTheyAreNow) {
     EXPECT_TRUE(list.opaque.empty());
 }
 
+// Lighting reads the cached normal matrix: a parent's scale change must
+// reach it, or a stretched board is lit as if it were still square.
+TEST_F(RenderWorld, TheNormalMatrixFollowsAScaledParent) {
+    Engine::GameObject& board = world.CreateGameObject("Board");
+    board.transform().SetPosition({0, 0, 5});
+    Engine::MeshRenderer& tile = Put("tile", {0, 0, 0}, Solid({1, 1, 1, 1}), &board.transform());
+    for (float sx : {1.f, 4.f, 0.5f}) {
+        board.transform().SetLocalScale({sx, 1.f, 2.f});
+        Engine::DrawList list = Build();
+        ASSERT_EQ(list.opaque.size(), 1u);
+        const glm::mat3& n = tile.placement().normal;
+        EXPECT_NEAR(n[0][0], 1.f / sx, 1e-5f) << "x scale " << sx;
+        EXPECT_NEAR(n[1][1], 1.f, 1e-5f);
+        EXPECT_NEAR(n[2][2], 0.5f, 1e-5f);
+    }
+}
+
 TEST_F(RenderWorld, AReshapedMeshIsCulledByItsNewShape) {
     auto mesh = std::make_shared<Engine::Mesh>(*UnitCube());
     Engine::MeshRenderer& r = Put("blob", {0, 0, -3}, Solid({1, 1, 1, 1}));
