@@ -120,22 +120,29 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     attachmentsDirty_ = true;
 }
 
+void PhysicsWorld::MarkDirty(Collider& c) {
+    if (!c.registered_ || c.dirty_) return;
+    c.dirty_ = true;
+    dirty_.push_back(&c);
+}
+
+void PhysicsWorld::MarkTreeDirty(const Transform& t) {
+    for (auto& comp : t.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get())) MarkDirty(*c);
+    for (const Transform* child : t.children()) MarkTreeDirty(*child);
+}
+
 void PhysicsWorld::TransformChanged(GameObject& go) {
+    // A moving body changes transform every step: walk the tree in place
+    // rather than gathering component lists.
+    bool body = false;
     for (auto& comp : go.components()) {
-        auto* c = dynamic_cast<Collider*>(comp.get());
-        if (c && c->registered_ && !c->dirty_) {
-            c->dirty_ = true;
-            dirty_.push_back(c);
-        }
-        if (dynamic_cast<Rigidbody*>(comp.get())) {
-            // A body's own colliders may sit on children.
-            for (auto* child : go.GetComponentsInChildren<Collider>(true))
-                if (child->registered_ && !child->dirty_) {
-                    child->dirty_ = true;
-                    dirty_.push_back(child);
-                }
-        }
+        if (auto* c = dynamic_cast<Collider*>(comp.get())) MarkDirty(*c);
+        if (dynamic_cast<Rigidbody*>(comp.get())) body = true;
     }
+    // A body's own colliders may sit on children.
+    if (body)
+        for (const Transform* child : go.transform().children()) MarkTreeDirty(*child);
 }
 
 void PhysicsWorld::ObjectGone(GameObject& go) {
@@ -199,10 +206,7 @@ void PhysicsWorld::RefreshAttachments() {
                 }
         if (rb != c->attachedRigidbody_) {
             c->attachedRigidbody_ = rb;
-            if (!c->dirty_) {
-                c->dirty_ = true;
-                dirty_.push_back(c);
-            }
+            MarkDirty(*c);
         }
     }
 }

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -51,6 +52,8 @@ private:
     static CellKey Key(int x, int y, int z);
     void Index(Collider& c);
     void Unindex(Collider& c);
+    void MarkDirty(Collider& c);
+    void MarkTreeDirty(const Transform& t);
     void RefreshAttachments();
     void ApplyMoves();
     void Notify(Collider& self, Collider& other, int kind);
