@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiScreen.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiShaders.h"
 
@@ -24,22 +26,6 @@ struct UiRenderer::Vertex {
 };
 
 namespace {
-
-GLuint Compile(GLenum type, const char* src, std::string& error) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("interface shader: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 
 // Restores the state the 3D pass may rely on.
 class StateGuard {
@@ -88,33 +74,17 @@ UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
 }
 
 bool UiRenderer::Init() {
     if (program_) return true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, UiShaders::kVertex, error_);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, UiShaders::kFragment, error_);
-    if (!fs) {
-        glDeleteShader(vs);
+    auto shader = std::make_unique<ShaderProgram>();
+    if (!shader->Build(UiShaders::kVertex, UiShaders::kFragment, error_)) {
+        error_ = "interface " + error_;
         return false;
     }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error_ = std::string("interface program: ") + log;
-        glDeleteProgram(p);
-        return false;
-    }
+    shader_ = std::move(shader);
+    const GLuint p = shader_->id();
     program_ = p;
     uScreen_ = glGetUniformLocation(p, "uScreen");
     uMode_ = glGetUniformLocation(p, "uMode");
@@ -234,7 +204,9 @@ void UiRenderer::DrawText(const Engine::UiDrawItem& item) {
     auto glyphs = font_->Layout(item.runs, item.fontSize, item.rect, item.alignment, item.wrap, item.lineSpacing);
     if (glyphs.empty()) return;
     glUniform1i(uMode_, UiShaders::Glyphs);
-    std::vector<Vertex> verts;
+    // Kept between labels and frames so drawing text allocates nothing once warm.
+    std::vector<Vertex>& verts = glyphVerts_;
+    verts.clear();
     verts.reserve(glyphs.size() * 6);
     GLuint bound = 0;
     auto flush = [&] {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -16,6 +17,7 @@ struct UiDrawItem;
 
 namespace Platform {
 
+class ShaderProgram;
 class UiFont;
 
 class UiRenderer {
@@ -44,6 +46,8 @@ private:
     unsigned TextureFor(const Engine::SpritePtr& sprite);
     void DropUnusedTextures();
 
+    // Owns the GL program; program_ is its id once built, 0 before.
+    std::unique_ptr<ShaderProgram> shader_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int uScreen_ = -1, uMode_ = -1, uShape_ = -1, uHalf_ = -1, uRadius_ = -1, uOutline_ = -1;
     int uFill_ = -1, uFillAmount_ = -1, uFillOrigin_ = -1, uClockwise_ = -1, uTex_ = -1;
@@ -53,6 +57,7 @@ private:
         std::weak_ptr<const Engine::Sprite> sprite;
     };
     std::map<uint64_t, SpriteTexture> textures_;
+    std::vector<Vertex> glyphVerts_;
     std::string error_;
 };
 
