@@ -20,7 +20,7 @@ public:
     // Runs from `root`. With `stopAtWin` the search ends with the layer in
     // which the flag is first reached.
     void Run(const State& root, bool stopAtWin) {
-        Add(root, -1, Direction::Up, 0);
+        Add(Normal(root), -1, Direction::Up, 0);
         count_[0] = 1;
         for (size_t head = 0; head < states_.size(); ++head) {
             const int i = static_cast<int>(head);
@@ -32,7 +32,7 @@ public:
                 continue;
             }
             for (Direction in : kDirections) {
-                const State next = Play(board_, s, in).state;
+                const State next = Normal(Play(board_, s, in).state);
                 int j = i;
                 if (!(next == s)) {
                     j = Find(next);
@@ -73,6 +73,18 @@ public:
     }
 
 private:
+    // Without wax what the history and the parts say is forgotten.
+    State Normal(State s) const {
+        if (!options_.ignoreWax) return s;
+        s.melted = 0;
+        s.skipMelt = false;
+        s.lost = false;
+        s.historyLength = 0;
+        s.history = {};
+        s.piecesTaken = 0;
+        return s;
+    }
+
     int Find(const State& s) const {
         const size_t mask = slots_.size() - 1;
         for (size_t at = Hash(s) & mask;; at = (at + 1) & mask) {
@@ -242,8 +254,9 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
             more.found || !more.exhausted)
             r.solvableWithOneMorePart = more.found;
 
-    const Board unlimited = board.WithParts(250);
-    const ShortestWin free = FindShortestWin(unlimited, StartState(unlimited), options);
+    SolveOptions endless = options;
+    endless.ignoreWax = true;
+    const ShortestWin free = FindShortestWin(board, StartState(board), endless);
     if (free.found) {
         r.minMovesIgnoringWax = free.moves;
         r.budgetMatters = !r.solvable || r.minMoves > free.moves;

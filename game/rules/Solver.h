@@ -24,6 +24,11 @@ namespace Ashgrove::Rules {
 struct SolveOptions {
     size_t stateBudget = 2'000'000;
     uint64_t routeCountCap = 1'000'000;  // optimal routes are counted up to this
+    // Play as if wax were endless: no part melts, nothing is lost. Where the
+    // child goes never depends on the history or the parts (a step back is
+    // the same step as any other), so states then forget both, and the
+    // search is small.
+    bool ignoreWax = false;
 };
 
 // The shortest way to the flag from one state.
