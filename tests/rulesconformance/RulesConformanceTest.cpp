@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -29,6 +30,7 @@
 #include "game/rules/Solver.h"
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/SceneState.h"
 #include "tools/play/MovePlayer.h"
 
 namespace {
@@ -105,6 +107,7 @@ public:
     int totalParts() const { return body_->TotalParts(); }
 
     void Play(char move) { PlayMoves(*world_, {move}, 1.f / 60.f); }
+    Engine::World& world() { return *world_; }
 
     Seen Look() const {
         Seen out;
@@ -201,6 +204,16 @@ const ConformanceCase kCases[] = {
       "#.q~r~~..#",
       "##########"},
      24, 40},
+    // What only broken maps hold: an open edge to walk off, three pads of one
+    // colour, two doors of one colour, a key without a door, a hole.
+    {"fixture_broken_maps", 1,
+     {"..........",
+      ".S.p.#A.p.",
+      ".a.#.p#A.b",
+      ".O.~~.2..E",
+      "......1...",
+      "##########"},
+     24, 40},
 };
 
 class RulesConformance : public ::testing::TestWithParam<ConformanceCase> {};
@@ -223,7 +236,10 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     const std::optional<Board> board = BoardForLevel(*level, &error, mapText);
     ASSERT_TRUE(board) << error;
 
-    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(c.name)));
+    // The same walks every run; ASHGROVE_RULES_SEED=n plays other ones, for a
+    // longer hunt by hand.
+    const char* seed = std::getenv("ASHGROVE_RULES_SEED");
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(std::string(c.name) + (seed ? seed : ""))));
     int inputs = 0;
     // How often each event came up: a walk that never meets a pad proves
     // nothing about pads.
@@ -260,6 +276,16 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
             const Seen real = scene.Look(), rules = FromModel(*board, model);
             ASSERT_EQ(real, rules) << c.name << " walk " << walk << " after \"" << played << "\"\n  scene: "
                                    << Describe(real) << "\n  rules: " << Describe(rules);
+            // The whole state as the scene's components hold it: the history
+            // move by move, the flag a refused step back leaves, the pieces.
+            std::optional<State> read = StateFromScene(*board, scene.world());
+            ASSERT_TRUE(read);
+            if (model.won) read->melted = model.melted;  // the win has begun to rebuild the body
+            ASSERT_TRUE(*read == model) << c.name << " walk " << walk << " after \"" << played
+                                        << "\": the scene's history " << FormatRoute(read->History()) << " skip "
+                                        << read->skipMelt << " pieces " << read->piecesTaken << ", the rules' "
+                                        << FormatRoute(model.History()) << " skip " << model.skipMelt << " pieces "
+                                        << model.piecesTaken;
         }
     }
     RecordProperty("inputs", inputs);
