@@ -76,6 +76,23 @@ void BM_RulesPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesPlay);
 
+// Steps through ice and pads, which are followed physics step by physics step.
+void BM_RulesPlaySlidesAndPads(benchmark::State& state) {
+    const Board board = BoardFromText({"##########", "#Sap#~q..#", "#~###.#..#", "#~.#Ap~rE#", "#.q~r~~..#",
+                                       "##########"},
+                                      50);
+    const std::vector<Direction> walk = *ParseRoute("RRLLDDDRRRRLLLUUU");
+    size_t inputs = 0;
+    for (auto _ : state) {
+        State s = StartState(board);
+        for (Direction d : walk) s = Play(board, s, d).state;
+        benchmark::DoNotOptimize(s);
+        inputs += walk.size();
+    }
+    state.counters["inputs/s"] = benchmark::Counter(static_cast<double>(inputs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RulesPlaySlidesAndPads);
+
 // Breadth first to the flag on the walled board; with 20 parts it is won in
 // 41 inputs.
 void BM_RulesSearchLargeBoard(benchmark::State& state) {
