@@ -170,6 +170,14 @@ TEST(LevelCheckWarnings, BrokenMapsAreToldWhatIsWrong) {
     }
 }
 
+TEST(LevelCheckWarnings, SolveCarriesTheLintToo) {
+    const MapFile map({"#########", "#Sp#p#E.#", "#.#####.#", "#.......#", "#########"});
+    const nlohmann::json j = Solve(map);
+    bool found = false;
+    for (const auto& line : j["lint"]) found = found || Has(line.get<std::string>(), "inside the wall at (5, 1)");
+    EXPECT_TRUE(found) << j["lint"].dump();
+}
+
 TEST(LevelCheckWarnings, RaggedLinesAreReported) {
     const std::string path = (std::filesystem::temp_directory_path() / "ashgrove-levels-ragged.csv").string();
     std::ofstream(path) << ColorMapTextFromRows({"#####", "#S.E#", "#####"}, Legend()) << ",1-1-1";
