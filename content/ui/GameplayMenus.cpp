@@ -266,7 +266,9 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         win.Stars.emplace_back(&anim);
     }
     Column col{*card, -280.f};
-    auto& next = col.Add("Next", "Next level");
+    auto& next = col.Add("Next", WinMenu::kNextCaption);
+    if (Engine::Transform* caption = next.transform().Find("Text"))
+        win.nextCaption = caption->gameObject().GetComponent<Engine::Text>();
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
     OnClick(next, win, &WinMenu::NextLevel);
     OnClick(home, win, &WinMenu::GoHome);
