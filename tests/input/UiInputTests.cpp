@@ -164,16 +164,16 @@ TEST_F(UiInputTest, HeldStickStartsOnceAndAgainOnlyAfterRelease) {
     int ups = 0, cancels = 0;
     ui->UiMobile.UP().started.AddListener([&](const auto&) { ++ups; });
     ui->UiMobile.UP().canceled.AddListener([&](const auto&) { ++cancels; });
-    gamepad->leftStick.Set({0, -1});
+    gamepad->leftStick.Set({0, 1});
     Frame(30);
     EXPECT_EQ(ups, 1);
-    gamepad->leftStick.Set({0, -0.45f});  // between release and press points: still held
+    gamepad->leftStick.Set({0, 0.45f});  // between release and press points: still held
     Frame();
     EXPECT_EQ(cancels, 0);
-    gamepad->leftStick.Set({0, -0.3f});
+    gamepad->leftStick.Set({0, 0.3f});
     Frame();
     EXPECT_EQ(cancels, 1);
-    gamepad->leftStick.Set({0, -0.9f});
+    gamepad->leftStick.Set({0, 0.9f});
     Frame();
     EXPECT_EQ(ups, 2);
 }
