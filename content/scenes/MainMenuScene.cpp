@@ -42,7 +42,7 @@ void MenuMusic(Engine::World& world) {
 // Quit under the other buttons, and the question Escape asks first.
 void BuildQuit(GameObject& canvas, GameObject& buttons) {
     auto& quitter = canvas.AddComponent<TitleQuit>();
-    auto& quit = MenuLook::ClickButton(buttons, "QuitButton", "Quit", {0.5f, 1.f}, {0.f, -246.f}, {320.f, 64.f},
+    auto& quit = MenuLook::ClickButton(buttons, "QuitButton", "Quit", {0.5f, 1.f}, {0.f, -238.f}, {320.f, 60.f},
                                        MenuLook::kAshButton, 28.f);
     GameObject* card = nullptr;
     GameObject& confirm = MenuLook::Panel(canvas, "QuitConfirm", {520.f, 260.f}, "Leave the game?", &card);
@@ -93,7 +93,8 @@ void BuildMainMenuScene(Engine::World& world) {
     MenuLook::Line(tagline, "A wax child's way across the embers", 26.f, Engine::TextAnchor::MiddleLeft,
                    MenuLook::kMutedInk);
 
-    GameObject& panel = MenuLook::Plate(canvas, "Buttons", left, {60.f, -40.f}, {380.f, 336.f});
+    // Grown downwards for Quit, so play and the levels keep their places.
+    GameObject& panel = MenuLook::Plate(canvas, "Buttons", left, {60.f, -78.f}, {380.f, 326.f});
     auto& play = MenuLook::ClickButton(panel, "PlayButton", PlayButtonLabel::CaptionText(), {0.5f, 1.f},
                                        {0.f, -28.f}, {320.f, 92.f}, MenuLook::kWaxButton, 36.f);
     // The caption sits a little high to leave room for the level under it.
