@@ -318,6 +318,12 @@ void GlRenderer::DrawOpaque() {
         lit_.Set("uShadowMatrix", list_.shadowViewProjection);
         lit_.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
         glActiveTexture(GL_TEXTURE0);
+    } else {
+        // Nor may a colour texture left there by the last frame's post pass
+        // stay on it (WebGL refuses the draw).
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
