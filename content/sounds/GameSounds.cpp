@@ -31,7 +31,13 @@ GameSounds MakeSounds() {
     std::vector<std::future<Engine::AudioClipPtr>> made;
     for (const auto& job : jobs) {
         try {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+            // The browser build has no threads, and its library waits forever
+            // on a launch that cannot start one.
+            made.push_back(std::async(std::launch::deferred, job.second));
+#else
             made.push_back(std::async(std::launch::async, job.second));
+#endif
         } catch (const std::system_error&) {
             // No thread to spare: it is made here instead.
             made.push_back(std::async(std::launch::deferred, job.second));
