@@ -1,5 +1,7 @@
 // Doors and keys on the real "Gameplay" scene: which way a door turns, a key
 // carried to its door, and the restore that puts both back.
+#include <cmath>
+
 #include "ElementsScene.h"
 #include "content/templates/ElementMotion.h"
 #include "engine/physics/Collider.h"
@@ -206,5 +208,28 @@ TEST(KeyTurn, ReachesTheTargetFacingFromAnyFacing) {
         }
         EXPECT_TRUE(Engine::NearlyEqual(f, target)) << "from " << Engine::ToString(start);
         EXPECT_LT(steps, 200) << "from " << Engine::ToString(start);
+    }
+}
+
+// The turn keeps one pace: a key facing almost exactly away from its lock
+// turns in as many steps as one facing exactly away, so a flight lasts as
+// long whatever tiny spin the key had left.
+TEST(KeyTurn, TurnsAtOnePaceFromAnyFacing) {
+    const Engine::Vector3 target(0.f, 0.f, -1.f);
+    struct Start {
+        Engine::Vector3 forward;
+        float degrees;  // away from the target
+    };
+    for (const Start& start : {Start{{0.f, 0.f, 1.f}, 180.f}, Start{{1e-6f, 0.f, 1.f}, 180.f},
+                               Start{{-1e-4f, 0.f, 1.f}, 180.f}, Start{{1.f, 0.f, 0.f}, 90.f},
+                               Start{{0.7071f, 0.f, -0.7071f}, 45.f}}) {
+        Engine::Vector3 f = glm::normalize(start.forward);
+        int steps = 0;
+        while (!Engine::NearlyEqual(f, target) && steps < 1000) {
+            f = Key::TurnStep(f, target, 0.05f);
+            ++steps;
+        }
+        const int expected = static_cast<int>(std::ceil(glm::radians(start.degrees) / 0.05f));
+        EXPECT_NEAR(steps, expected, 1) << "from " << Engine::ToString(start.forward);
     }
 }
