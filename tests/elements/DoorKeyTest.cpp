@@ -25,13 +25,13 @@ struct Orientation {
 // The door stands at (2, 2) in each map.
 TEST(DoorOrientation, TurnsAcrossThePassageItCloses) {
     const std::vector<Orientation> cases = {
-        {"ground in front and behind", {"S####", "##.##", "##A##", "##.##", "#####"}, true},
-        {"ground left and right", {"S####", "#####", "#.A.#", "#####", "#####"}, false},
-        {"ground on both axes", {"S####", "##.##", "#.A##", "##.##", "#####"}, false},
-        {"ice, pad and flag count", {"S####", "#####", "#PAI#", "#####", "#####"}, false},
-        {"the flag's tile counts", {"S####", "#####", "##AE#", "#####", "#####"}, false},
-        {"diagonals and two away do not", {"S####", "#.#.#", ".#A#.", "#.#.#", "#####"}, true},
-        {"start, hole and wall do not", {"#####", "#####", "#SAO#", "#####", "#####"}, true},
+        {"ground in front and behind", {"S####", "##.##", "##D##", "##.##", "#####"}, true},
+        {"ground left and right", {"S####", "#####", "#.D.#", "#####", "#####"}, false},
+        {"ground on both axes", {"S####", "##.##", "#.D##", "##.##", "#####"}, false},
+        {"ice, pad and flag count", {"S####", "#####", "#TDi#", "#####", "#####"}, false},
+        {"the flag's tile counts", {"S####", "#####", "##DE#", "#####", "#####"}, false},
+        {"diagonals and two away do not", {"S####", "#.#.#", ".#D#.", "#.#.#", "#####"}, true},
+        {"start, hole and wall do not", {"#####", "#####", "#SD #", "#####", "#####"}, true},
     };
     for (const Orientation& c : cases) {
         Scene s(c.rows);
@@ -51,7 +51,7 @@ class DoorAndKey : public ::testing::Test {
 protected:
     // The key at x = 2 is picked up first; the door at x = 5 opens when the
     // avatar comes within 1.5 of it.
-    Scene s{{"#########", "#Sa..A.E#", "#########"}};
+    Scene s{{"#########", "#Sk..D.E#", "#########"}};
     Key& key = *s.On<Key>("KeyA", 2, 1);
     Door& door = *s.On<Door>("DoorA", 5, 1);
 
@@ -173,7 +173,7 @@ TEST_F(DoorAndKey, RestoreWithAKeyNeverTakenChangesNothing) {
 
 TEST(DoorsAndKeys, EachKeyOpensOnlyTheDoorOfItsOwnLink) {
     // Key A, key B, door B, door A, then the flag.
-    Scene s({"##########", "#SabBA..E#", "##########"});
+    Scene s({"##########", "#SkbBD..E#", "##########"});
     Key& keyA = *s.On<Key>("KeyA", 2, 1);
     Key& keyB = *s.On<Key>("KeyB", 3, 1);
     Door& doorB = *s.On<Door>("DoorB", 4, 1);
