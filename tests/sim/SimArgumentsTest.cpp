@@ -122,13 +122,24 @@ TEST_F(SimArguments, AScriptThatPausesTheGameStillEndsOnTime) {
 }
 
 TEST(ToolHelp, EveryToolAnswersHelp) {
-    for (const char* tool : {ASHGROVE_SIM_BIN, ASHGROVE_MAPCONV_BIN}) {
+    const std::string apps = std::string(ASHGROVE_BINARY_DIR) + "/apps/";
+    const std::string tools[] = {ASHGROVE_SIM_BIN, ASHGROVE_MAPCONV_BIN, apps + "ashgrove/ashgrove",
+                                 apps + "ashgrove-uidemo/ashgrove-uidemo"};
+    for (const std::string& tool : tools) {
         SCOPED_TRACE(tool);
+        // The game and the demo are built with the whole tree, not with this
+        // test program alone.
+        if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not built";
         ToolRun r = Shell(std::string(tool) + " --help");
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("Usage:"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("--help"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("Exit status"), std::string::npos) << r.out;
+        // And a stray argument is refused the same way by each.
+        ToolRun bad = Shell(tool + " --no-such-option");
+        EXPECT_EQ(bad.status, 2) << bad.out;
+        EXPECT_NE(bad.out.find("--no-such-option"), std::string::npos) << bad.out;
+        EXPECT_NE(bad.out.find("--help"), std::string::npos) << bad.out;
     }
 }
 
