@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonValues.h"
 #include "engine/settings/SafeFile.h"
 
 namespace Engine {
@@ -22,44 +23,9 @@ namespace {
 
 using nlohmann::json;
 
-// A value as the warning shows it; stray bytes that are no UTF-8 become
-// replacement marks instead of stopping the message.
-std::string Shown(const json& v) {
-    std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return text;
-}
-
-// A JSON number that is a whole number within 32 bits, checked before it is
-// converted: 1e20 or 2.5 are not taken for something else.
-std::optional<int> WholeNumber(const json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-        return static_cast<int>(i);
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
-            d > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(d);
-    }
-    return std::nullopt;
-}
-
-std::optional<float> FloatNumber(const json& v) {
-    if (!v.is_number()) return std::nullopt;
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(d);
-}
+using JsonValues::FloatNumber;
+using JsonValues::Shown;
+using JsonValues::WholeNumber;
 
 std::string Unique(const fs::path& file) {
     const auto stamp =
