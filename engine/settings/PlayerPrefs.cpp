@@ -89,7 +89,7 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
             if (auto n = WholeNumber(v))
                 into.ints[k] = *n;
             else
-                warn("\"ints\" key \"" + Shown(json(k)) + "\" holds " + Shown(v) +
+                warn("\"ints\" key " + Shown(json(k)) + " holds " + Shown(v) +
                      ", not a whole number within 32 bits; left at its default");
         }
     }
@@ -98,7 +98,7 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
             if (auto f = FloatNumber(v))
                 into.floats[k] = *f;
             else
-                warn("\"floats\" key \"" + Shown(json(k)) + "\" holds " + Shown(v) +
+                warn("\"floats\" key " + Shown(json(k)) + " holds " + Shown(v) +
                      ", not a finite number; left at its default");
         }
     }
@@ -107,7 +107,7 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
             if (v.is_string())
                 into.strings[k] = v.get<std::string>();
             else
-                warn("\"strings\" key \"" + Shown(json(k)) + "\" holds " + Shown(v) + ", not a text; left at its default");
+                warn("\"strings\" key " + Shown(json(k)) + " holds " + Shown(v) + ", not a text; left at its default");
         }
     }
     return ReadOutcome::Read;

@@ -18,7 +18,8 @@ FileRead ReadWholeFile(const fs::path& file) {
     FileRead out;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return out;
+        // No file, or no folder for it: nothing stored yet.
+        if (errno == ENOENT || errno == ENOTDIR) return out;
         out.status = FileRead::Status::Unreadable;
         out.error = SystemErrorText(errno);
         return out;

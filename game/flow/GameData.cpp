@@ -113,3 +113,11 @@ GameData GameData::Merge(const GameData& stored, const GameData& mine) {
     out.lastLevelUnLock = std::max(stored.lastLevelUnLock, mine.lastLevelUnLock);
     return out;
 }
+
+std::string GameData::MergeStored(const std::string& stored, const std::string& mine) {
+    auto theirs = FromXml(stored);
+    auto ours = FromXml(mine);
+    if (!ours) return theirs ? stored : mine;
+    if (!theirs) return mine;
+    return Merge(*theirs, *ours).ToXml();
+}

@@ -36,6 +36,9 @@ public:
     // saved on one folder: the best stars of each level and the highest
     // level completed win; the current level is `mine`'s.
     static GameData Merge(const GameData& stored, const GameData& mine);
+    // The same for the stored texts, as the settings store merges a save:
+    // a text that cannot be read gives way to the other.
+    static std::string MergeStored(const std::string& stored, const std::string& mine);
 
     static constexpr int32_t kMaxStars = 3;
     // No level set comes near this; it keeps "the level after the last one

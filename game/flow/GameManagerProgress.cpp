@@ -23,13 +23,7 @@ constexpr std::string_view kUnreadableKey = "Gamedata.unreadable";
 void GameManager::LoadGameData() {
     // Another copy of the game on the same folder may have saved a win since
     // this one read the record: the store keeps both.
-    Engine::PlayerPrefs::Store().SetTextMerge(
-        std::string(kGameDataKey), [](const std::string& stored, const std::string& mine) {
-            auto theirs = GameData::FromXml(stored);
-            auto ours = GameData::FromXml(mine);
-            if (!theirs || !ours) return mine;
-            return GameData::Merge(*theirs, *ours).ToXml();
-        });
+    Engine::PlayerPrefs::Store().SetTextMerge(std::string(kGameDataKey), GameData::MergeStored);
     const std::string text = Engine::PlayerPrefs::GetString(kGameDataKey, "");
     std::string why;
     std::vector<std::string> notes;
