@@ -144,11 +144,20 @@ int RunLevelCheck(const std::vector<std::string>& args, std::ostream& out, std::
         out << LevelCheckUsage();
         return 0;
     }
+    // What the records' reader finds wrong is shown when no level is left.
+    Engine::LogCapture loading;
     Content::RegisterAll();
     LevelAssets& assets = LevelAssets::Shipped();
     std::vector<const LevelSettings*> levels;
     if (a->levels.empty()) {
         levels = assets.Levels();
+        // Checking nothing is no pass: the records themselves are broken.
+        if (levels.empty()) {
+            for (const Engine::LogLine& line : loading.Lines())
+                if (line.level == Engine::LogLevel::Warning) err << "ashgrove-levels: " << line.text << "\n";
+            err << "ashgrove-levels: no level record could be read\n";
+            return 1;
+        }
     } else {
         for (int n : a->levels) {
             const LevelSettings* l = assets.FindLevel(n);
