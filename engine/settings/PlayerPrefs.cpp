@@ -58,6 +58,11 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
         why = read.error;
         return ReadOutcome::Unreadable;
     }
+    // The game never writes anything near this size.
+    if (read.status == FileRead::Status::TooLarge) {
+        why = "it is far too large for a settings file (" + read.error + ")";
+        return ReadOutcome::NotJson;
+    }
     json j;
     try {
         j = json::parse(read.text);

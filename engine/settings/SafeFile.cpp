@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 std::string SystemErrorText(int error) { return std::strerror(error); }
 
-FileRead ReadWholeFile(const fs::path& file) {
+FileRead ReadWholeFile(const fs::path& file, size_t maxBytes) {
     FileRead out;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -31,6 +31,12 @@ FileRead ReadWholeFile(const fs::path& file) {
         out.error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
         return out;
     }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        out.status = FileRead::Status::TooLarge;
+        out.error = std::to_string(st.st_size) + " bytes";
+        return out;
+    }
     char buffer[16384];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -44,6 +50,14 @@ FileRead ReadWholeFile(const fs::path& file) {
             return out;
         }
         out.text.append(buffer, static_cast<size_t>(n));
+        // A file that grows while it is read is cut off at the limit.
+        if (out.text.size() > maxBytes) {
+            ::close(fd);
+            out.status = FileRead::Status::TooLarge;
+            out.error = "more than " + std::to_string(maxBytes) + " bytes";
+            out.text.clear();
+            return out;
+        }
     }
     ::close(fd);
     out.status = FileRead::Status::Read;

@@ -10,13 +10,14 @@
 namespace Engine {
 
 struct FileRead {
-    enum class Status { Read, Absent, Unreadable };
+    enum class Status { Read, Absent, Unreadable, TooLarge };
     Status status = Status::Absent;
     std::string text;   // the bytes, when read
-    std::string error;  // the system's reason, when unreadable
+    std::string error;  // the system's reason, when unreadable; the size, when too large
 };
 
-FileRead ReadWholeFile(const std::filesystem::path& file);
+// A file larger than `maxBytes` is not read at all.
+FileRead ReadWholeFile(const std::filesystem::path& file, size_t maxBytes = 64u << 20);
 
 // An advisory lock (flock) on a folder, held while this object lives. Every
 // copy of the game takes it around reading and rewriting the files it holds.

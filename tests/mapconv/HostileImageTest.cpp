@@ -84,3 +84,12 @@ TEST_F(MapConvTest, AnImageAtTheSizeLimitConverts) {
     EXPECT_EQ(RunMapConv({"--out", out.string(), file.string()}, out, o, e), MapConvExit::Ok) << e.str();
     EXPECT_EQ(FilesIn(out), std::vector<std::string>{"3.csv"});
 }
+
+TEST_F(MapConvTest, AFileFarLargerThanAnyLevelImageIsNotEvenRead) {
+    const auto file = WriteText("4.png", std::string(17u << 20, 'x'));
+    const auto out = Dir() / "Resources";
+    std::ostringstream o, e;
+    EXPECT_EQ(RunMapConv({"--out", out.string(), file.string()}, out, o, e), MapConvExit::Unreadable);
+    EXPECT_NE(e.str().find("far more than a level image of at most 512x512 needs"), std::string::npos) << e.str();
+    EXPECT_TRUE(FilesIn(out).empty());
+}

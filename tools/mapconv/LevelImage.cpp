@@ -126,6 +126,16 @@ LevelImageLoad DecodeLevelImage(std::string_view bytes) {
 }
 
 LevelImageLoad LoadLevelImage(const std::filesystem::path& file) {
+    // A PNG of at most 512 x 512 pixels is far below this; a larger file is
+    // not even read.
+    constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes) {
+        LevelImageLoad result;
+        result.error = "the file is " + std::to_string(size) + " bytes, far more than a level image of at most " +
+                       std::to_string(kMaxLevelImageSide) + "x" + std::to_string(kMaxLevelImageSide) + " needs";
+        return result;
+    }
     // Reading the bytes ourselves tells a missing file apart from a broken one.
     std::optional<std::string> bytes = Engine::ReadFile(file);
     if (!bytes) {
