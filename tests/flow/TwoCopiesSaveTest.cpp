@@ -1,6 +1,6 @@
 // Two copies of the game on one data folder, as two real processes: each
 // wins levels of its own and saves after every win while a third process
-// keeps reading the file. No read ever meets a torn or empty file, and no
+// keeps reading the file and starting afresh on it. No read ever meets a torn or empty file, and no
 // win of either copy is lost.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -58,7 +58,7 @@ TEST(TwoCopiesSave, NoTornReadAndNoLostWin) {
         if (copies[k] == 0) PlayAsOneCopy(file, 1 + k);
     }
     // The third copy: every whole read is a complete settings document.
-    int reads = 0, torn = 0;
+    int reads = 0, torn = 0, starts = 0, refused = 0;
     std::string example;
     int status[2] = {-1, -1};
     while (true) {
@@ -72,6 +72,13 @@ TEST(TwoCopiesSave, NoTornReadAndNoLostWin) {
                 ++torn;
                 example = *text;
             }
+        }
+        // A copy starting now reads the settings through the store, as the
+        // game does, and never finds them unreadable.
+        {
+            Engine::SettingsStore starting;
+            ++starts;
+            if (!starting.Open(file)) ++refused;
         }
         bool done = true;
         for (int k = 0; k < 2; ++k) {
@@ -87,6 +94,7 @@ TEST(TwoCopiesSave, NoTornReadAndNoLostWin) {
     EXPECT_EQ(status[1], 0);
     EXPECT_GT(reads, 0);
     EXPECT_EQ(torn, 0) << "a reader saw:\n" << example;
+    EXPECT_EQ(refused, 0) << "of " << starts << " starts, some found the file unreadable";
 
     Engine::SettingsStore after;
     ASSERT_TRUE(after.Open(file));
