@@ -21,7 +21,7 @@ JOBS=${JOBS:-4}
 seeds_of() {
   case "$1" in
     colormap) echo "$ROOT/Assets/Resources" ;;
-    image) echo "$ROOT/Assets/Levels" ;;
+    image) echo "$ROOT/Assets/Levels"; echo "$ROOT/fuzz/seeds/image" ;;
     levels) echo "$ROOT/Assets/Data/levels.json" ;;
     legend) echo "$ROOT/Assets/Data/mapsettings" ;;
     theme) echo "$ROOT/Assets/Data/themes" ;;
