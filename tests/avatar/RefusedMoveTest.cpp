@@ -72,9 +72,6 @@ TEST(RefusedMove, AStepThatGoesThroughDoesNotBump) {
     EXPECT_EQ(ModelOffset(s), Vector3(0.f));
 }
 
-// 'I' ice; the rest as every board knows them.
-const char* IceCell(char c) { return c == 'I' ? "0.5019608-1-1" : SceneHarness::BasicCell(c); }
-
 TEST(RefusedMove, OnePressUndoesOnceWhenTheWayBackIsWalledOff) {
     struct Case {
         const char* name;
@@ -86,7 +83,7 @@ TEST(RefusedMove, OnePressUndoesOnceWhenTheWayBackIsWalledOff) {
         // Right, right onto the ice (a wall stops the slide), up, and down
         // again: the undo slides over the ice one tile further than it came,
         // to a tile whose left is a wall.
-        {"a slide along ice", {"###.#", "#S.I#", "###.#"},
+        {"a slide along ice", {"###.#", "#S.i#", "###.#"},
          [](Scene& s) {
              s.Steps("RRUD");
              ASSERT_TRUE(Near(s.Position(), Vector3(3, 0, 0))) << s.Position().x << "," << s.Position().z;
@@ -103,7 +100,7 @@ TEST(RefusedMove, OnePressUndoesOnceWhenTheWayBackIsWalledOff) {
          }},
     };
     for (const Case& c : cases) {
-        Scene s(1, SceneHarness::ColourMap(c.rows, IceCell));
+        Scene s(c.rows);
         c.setUp(s);
         ASSERT_EQ(s.History(), 2) << c.name;
         ASSERT_EQ(s.Remaining(), 8) << c.name;
