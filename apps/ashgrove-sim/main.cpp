@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     // The sounds need neither stored settings nor a scene.
     if (o.dumpClips) {
         nlohmann::json dump = DumpClips(*o.dumpClips);
-        std::cout << dump.dump(2) << "\n";
+        std::cout << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return dump["ok"].get<bool>() ? 0 : Fail("cannot write the clips into \"" + *o.dumpClips + "\"");
     }
 
@@ -155,7 +155,9 @@ int main(int argc, char** argv) {
     out["gameTime"] = world.time().time;
     if (o.audioOut) out["audio"] = audio.Close();
     out["log"] = LogReport(log.Lines());
-    std::cout << out.dump(2) << "\n";
+    // A log line may carry bytes of a hostile file that are no UTF-8: they are
+    // shown as replacement marks rather than stopping the report.
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!o.dataDir) {
         std::error_code ec;
         fs::remove_all(dataDir, ec);
