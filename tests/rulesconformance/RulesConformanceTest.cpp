@@ -147,6 +147,8 @@ struct ConformanceCase {
     std::vector<std::string> rows;  // a fixture board; empty for the shipped map
     int walks;
     int inputsPerWalk;
+    // Walks played before the random ones: places where the two once disagreed.
+    std::vector<std::string> scripted = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const ConformanceCase& c) { return os << c.name; }
@@ -185,7 +187,10 @@ const ConformanceCase kCases[] = {
       "#.t...~#.E#",
       "##t#O.1.###",
       "###########"},
-     24, 40},
+     24, 40,
+     // Two refused steps back in a row out of a wall that a pad led into:
+     // one tap, one undo.
+     {"RURDRDUDUL", "RURDRDUDULRUL"}},
     {"fixture_slides_and_keys", 1,
      {"##########",
       "#S~~~a~.A#",
@@ -244,13 +249,17 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     // How often each event came up: a walk that never meets a pad proves
     // nothing about pads.
     std::map<std::string, int> seen;
-    for (int walk = 0; walk < c.walks; ++walk) {
+    const int walks = c.walks + static_cast<int>(c.scripted.size());
+    for (int walk = 0; walk < walks; ++walk) {
+        const std::string* script = walk < static_cast<int>(c.scripted.size()) ? &c.scripted[static_cast<size_t>(walk)]
+                                                                              : nullptr;
         SceneRun scene(c.level, mapText);
         ASSERT_EQ(scene.totalParts(), board->parts());
         State model = StartState(*board);
         ASSERT_EQ(scene.Look(), FromModel(*board, model)) << "at the start";
         std::string played;
-        for (int i = 0; i < c.inputsPerWalk && !model.Over(); ++i) {
+        const int length = script ? static_cast<int>(script->size()) : c.inputsPerWalk;
+        for (int i = 0; i < length && !model.Over(); ++i) {
             // Mostly ahead into open tiles, so that walks reach the far side
             // of a level; now and then into a wall, or straight back (undos
             // are where rules hide); one walk in three mostly follows the
@@ -266,6 +275,7 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
             if (walk % 3 == 2)
                 for (int tries = 0; tries < 4 && Play(*board, model, d).Has(kUndone); ++tries)
                     d = kDirections[random() % 4];
+            if (script) d = *DirectionFromChar((*script)[static_cast<size_t>(i)]);
             played += ToChar(d);
             const StepResult step = Play(*board, model, d);
             model = step.state;
