@@ -304,6 +304,38 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     std::printf("\n");
 }
 
+TEST(RulesScene, AHintForThePositionOnScreen) {
+    Engine::LogCapture quiet;
+    Content::RegisterAll();
+    const std::string map = *Engine::Resources::LoadText("3");
+    SceneRun scene(3, map);
+    for (char m : std::string("RRUU")) scene.Play(m);
+    std::string error;
+    const std::optional<Board> board = BoardForScene(scene.world(), &error);
+    ASSERT_TRUE(board) << error;
+    EXPECT_EQ(board->pads().size(), 2u);
+    EXPECT_EQ(board->keys().size(), 1u);
+    const std::optional<State> now = StateFromScene(*board, scene.world());
+    ASSERT_TRUE(now);
+    EXPECT_EQ(*now, StateAfterInputs(*board, *ParseRoute("RRUU")));
+    const Hint hint = NextInput(*board, *now);
+    ASSERT_TRUE(hint.next);
+    // Following the hints from the screen wins in as many inputs as promised.
+    const int promised = hint.movesToWin;
+    int played = 0;
+    while (played < 40) {
+        const std::optional<State> s = StateFromScene(*board, scene.world());
+        ASSERT_TRUE(s);
+        if (s->won) break;
+        const Hint h = NextInput(*board, *s);
+        ASSERT_TRUE(h.next);
+        scene.Play(ToChar(*h.next));
+        ++played;
+    }
+    EXPECT_EQ(played, promised);
+    EXPECT_TRUE(scene.Look().won);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ConformanceCase>& info) {
                              return std::string(info.param.name);

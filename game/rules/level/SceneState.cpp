@@ -12,6 +12,8 @@
 #include "game/elements/Door.h"
 #include "game/elements/Key.h"
 #include "game/flow/LevelManager.h"
+#include "game/level/MapGenerator.h"
+#include "game/rules/level/LevelBoard.h"
 
 namespace Ashgrove::Rules {
 
@@ -37,6 +39,15 @@ int IndexAt(const std::vector<Info>& items, Tile t) {
 }
 
 }  // namespace
+
+std::optional<Board> BoardForScene(Engine::World& world, std::string* error) {
+    auto* generator = world.FindObjectOfType<MapGenerator>();
+    if (!generator || !generator->settings) {
+        if (error) *error = "no level is being played";
+        return std::nullopt;
+    }
+    return BoardForLevel(*generator->settings, error);
+}
 
 std::optional<State> StateFromScene(const Board& board, Engine::World& world) {
     auto* movement = world.FindObjectOfType<PlayerMovement>();

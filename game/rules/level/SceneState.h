@@ -3,10 +3,11 @@
 // components: what the hint button or a saved game needs to ask the solver
 // about the position on screen, without replaying anything.
 //
-//   std::optional<Board> board = BoardForLevel(level);          // once per level
+//   std::optional<Board> board = BoardForScene(world);          // once per level
 //   std::optional<State> now = StateFromScene(*board, world);   // between two steps
 //   Hint hint = NextInput(*board, *now);
 #include <optional>
+#include <string>
 
 #include "game/rules/Board.h"
 #include "game/rules/State.h"
@@ -16,6 +17,11 @@ class World;
 }
 
 namespace Ashgrove::Rules {
+
+// The board of the level the world's map generator built, read again from
+// the level's colour map (a map overridden for a test or a tool included).
+// Nullopt, with the reason in `error`, without a map generator or its map.
+std::optional<Board> BoardForScene(Engine::World& world, std::string* error = nullptr);
 
 // Nullopt when the world has no avatar, or a history longer than a state
 // holds. Read between steps: while a step runs the child is between tiles
