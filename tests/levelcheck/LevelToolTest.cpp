@@ -213,6 +213,14 @@ TEST(LevelCheckRoutes, PartsAreCountedAtTheFlagAndInputsAfterTheWinAreNot) {
     EXPECT_TRUE(Has(r.out, "the recorded route takes 12 inputs, the minimum is 10")) << r.out;
 }
 
+TEST(LevelCheckRoutes, EveryRecordedRouteIsAShortestOne) {
+    const ToolRun r = Levels({"check"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.out, "the recorded route takes")) << r.out;
+    EXPECT_FALSE(Has(r.out, "after the win")) << r.out;
+    EXPECT_FALSE(Has(r.out, "disagree")) << r.out;
+}
+
 TEST(LevelTool, BadArgumentsExitTwoAndHelpExplains) {
     const std::vector<std::vector<std::string>> bad{
         {"solve"},
