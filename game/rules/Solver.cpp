@@ -32,7 +32,14 @@ public:
                 continue;
             }
             for (Direction in : kDirections) {
-                const State next = Normal(Play(board_, s, in).state);
+                const StepResult step = Play(board_, s, in);
+                if (step.Has(kHistoryFull) && !options_.ignoreWax) {
+                    // Past what a state holds: that way is not searched.
+                    capped_ = true;
+                    if (keepEdges_) edges_[head][static_cast<size_t>(in)] = -1;
+                    continue;
+                }
+                const State next = Normal(step.state);
                 int j = i;
                 if (!(next == s)) {
                     j = Find(next);
@@ -55,6 +62,8 @@ public:
     }
 
     bool exhausted() const { return exhausted_; }
+    // Some input led past the longest history a state holds.
+    bool capped() const { return capped_; }
     int winDepth() const { return winDepth_; }
     size_t size() const { return states_.size(); }
     const State& state(size_t i) const { return states_[i]; }
@@ -128,6 +137,7 @@ private:
     std::vector<std::array<int, 4>> edges_;
     std::vector<int> slots_;
     bool exhausted_ = false;
+    bool capped_ = false;
     int winDepth_ = -1;
 };
 
@@ -167,6 +177,8 @@ ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOp
     TakeWins(e, board, out);
     out.routes = std::min(out.routes, options.routeCountCap);
     out.routesCapped = out.routes >= options.routeCountCap;
+    // Beyond the longest history a win might still lie.
+    if (e.capped() && !out.found) out.exhausted = true;
     if (e.exhausted()) {
         // A win found before the budget ran out is still a shortest one, but
         // its layer was not searched to the end.
@@ -195,7 +207,7 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
     Explorer all(board, options, true);
     all.Run(start, false);
     r.states = all.size();
-    r.complete = !all.exhausted();
+    r.complete = !all.exhausted() && !all.capped();
     ShortestWin best;
     if (r.complete) {
         TakeWins(all, board, best);
@@ -207,13 +219,14 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
         std::vector<int> firstIn(n + 1, 0);
         for (size_t i = 0; i < n; ++i)
             for (int j : all.edges(i))
-                if (j != static_cast<int>(i)) ++firstIn[static_cast<size_t>(j) + 1];
+                if (j >= 0 && j != static_cast<int>(i)) ++firstIn[static_cast<size_t>(j) + 1];
         for (size_t i = 0; i < n; ++i) firstIn[i + 1] += firstIn[i];
         std::vector<int> from(static_cast<size_t>(firstIn[n]));
         std::vector<int> fill(firstIn.begin(), firstIn.end() - 1);
         for (size_t i = 0; i < n; ++i)
             for (int j : all.edges(i))
-                if (j != static_cast<int>(i)) from[static_cast<size_t>(fill[static_cast<size_t>(j)]++)] = static_cast<int>(i);
+                if (j >= 0 && j != static_cast<int>(i))
+                    from[static_cast<size_t>(fill[static_cast<size_t>(j)]++)] = static_cast<int>(i);
         std::vector<char> winnable(n, 0);
         std::vector<int> open;
         for (size_t i = 0; i < n; ++i)
@@ -236,7 +249,7 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
             if (!winnable[i] || all.state(i).Over()) continue;
             ++r.winnableStates;
             for (int j : all.edges(i))
-                if (!winnable[static_cast<size_t>(j)]) ++r.deadEnds;
+                if (j >= 0 && !winnable[static_cast<size_t>(j)]) ++r.deadEnds;
         }
     } else {
         best = FindShortestWin(board, start, options);

@@ -76,7 +76,11 @@ struct LevelReport {
     uint64_t deadEnds = 0;
     uint64_t winnableStates = 0;
     size_t states = 0;             // distinct states reachable from the start (searched)
-    bool complete = true;          // every reachable state fit the budget; if not, deadEnds is unknown
+    // Every reachable state was searched: they fit the budget, and no history
+    // grew past the 64 moves a state holds (a refused step back gives a
+    // part back, so wandering on ice can lengthen it without end). If not,
+    // deadEnds is unknown.
+    bool complete = true;
 };
 LevelReport SolveLevel(const Board& board, const SolveOptions& options = {});
 

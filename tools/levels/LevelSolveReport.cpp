@@ -94,7 +94,9 @@ std::vector<std::string> SolveReportLines(const Board&, const LevelReport& r) {
                       "cause; " + std::to_string(r.winnableStates) + " winnable positions, " +
                       std::to_string(r.states) + " states searched");
     else
-        out.push_back("states searched: " + std::to_string(r.states) + " (the budget ran out; dead ends unknown)");
+        out.push_back("states searched: " + std::to_string(r.states) +
+                      " (not every state: the budget ran out, or histories grew past 64 moves; dead ends unknown; "
+                      "--budget raises the budget)");
     return out;
 }
 
