@@ -209,6 +209,18 @@ const ConformanceCase kCases[] = {
       "#.q~r~~..#",
       "##########"},
      24, 40},
+    // Ice beside walls: steps back that do not retrace the way, refused
+    // steps back, histories longer than the parts.
+    {"fixture_ice_turns", 1,
+     {"#########",
+      "#S.#..E.#",
+      "#.a#.~###",
+      "#.~A~.1.#",
+      "#..~.~~.#",
+      "#########"},
+     24, 40,
+     // Steps back refused over and over: the history outgrows the parts.
+     {"URLURRRURLDLUDLU", "RULURRRURLDLUDLUDLU"}},
     // What only broken maps hold: an open edge to walk off, three pads of one
     // colour, two doors of one colour, a key without a door, a hole.
     {"fixture_broken_maps", 1,
