@@ -9,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/AvatarGeneralManager.h"
+#include "game/input/GameplayShortcuts.h"
 #include "game/ui/CanvasData.h"
+#include "game/ui/HoldButton.h"
+#include "game/ui/HudLevelInfo.h"
 
 namespace Content {
 using Engine::GameObject;
@@ -52,6 +55,31 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
 
     GameObject& clock = Rect(canvasObject, "TimeLabel", topRight, topRight, {-28.f, -30.f}, {200.f, 60.f});
     auto& timeLabel = Label(clock, "00:00", 40.f, Engine::TextAnchor::MiddleRight);
+
+    // Beside the wax: the inputs this attempt has used.
+    GameObject& inputsPlate = Rect(canvasObject, "InputsBackdrop", topLeft, topLeft, {226.f, -24.f}, {190.f, 76.f});
+    auto& inputsShade = inputsPlate.AddComponent<Engine::Image>();
+    inputsShade.shape = Engine::Image::Shape::RoundedRectangle;
+    inputsShade.color = Engine::Color(0.08f, 0.05f, 0.06f, 0.55f);
+    inputsShade.raycastTarget = false;
+    GameObject& inputsGo = Rect(inputsPlate, "InputsLabel", {0.5f, 0.5f}, {0.f, 0.f}, {170.f, 60.f});
+    auto& inputsLabel = Label(inputsGo, "Moves 0", 30.f, Engine::TextAnchor::MiddleCenter);
+
+    // Top centre, between the counters and the buttons: which level this is.
+    GameObject& titleGo = Rect(canvasObject, "LevelTitle", {0.5f, 1.f}, {0.f, -34.f}, {440.f, 52.f});
+    auto& titleLabel = Label(titleGo, "", 30.f, Engine::TextAnchor::MiddleCenter);
+    titleLabel.color = MenuLook::kGold;
+    titleLabel.shadowColor = Engine::Color(0.f, 0.f, 0.f, 0.6f);
+    auto& info = canvasObject.AddComponent<Ashgrove::Level::UI::HudLevelInfo>();
+    info.title = &titleLabel;
+    info.inputs = &inputsLabel;
+
+    // Bottom left, under the thumb: undo, repeating while held.
+    auto& undo = MenuLook::MakeButton(canvasObject, "UndoButton", "\xE2\x86\xB6", {0.f, 0.f}, {24.f, 24.f},
+                                      {96.f, 96.f}, MenuLook::kButtonQuiet, 52.f);
+    undo.gameObject().AddComponent<Ashgrove::Level::UI::HoldButton>().onHeldChanged = [](bool held) {
+        if (auto* shortcuts = Ashgrove::Core::GameplayShortcuts::Get.get()) shortcuts->SetUndoHeld(held);
+    };
 
     auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
     hud.NumberOfPieces = &countLabel;

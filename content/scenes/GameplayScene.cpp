@@ -21,6 +21,7 @@
 #include "game/elements/GameOverCtrl.h"
 #include "game/elements/Win.h"
 #include "game/flow/GameManager.h"
+#include "game/input/GameplayShortcuts.h"
 #include "game/flow/LevelManager.h"
 #include "game/fx/CaptureScreenShots.h"
 #include "game/fx/GUI_Demo.h"
@@ -73,6 +74,7 @@ void BuildGameplayScene(Engine::World& world) {
     GameObject& systems = world.CreateGameObject("Systems");
     systems.AddComponent<Ashgrove::Core::CommandsManager>();
     auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
+    systems.AddComponent<Ashgrove::Core::GameplayShortcuts>();
 
     GameObject& music = CreateLevelMusic(world);
 

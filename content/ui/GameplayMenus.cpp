@@ -16,6 +16,7 @@
 #include "game/input/FocusDefect.h"
 #include "game/input/InputButton.h"
 #include "game/input/StartAction.h"
+#include "game/ui/ControlsList.h"
 #include "game/ui/GameOverMenu.h"
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/OptionsMenu.h"
@@ -126,6 +127,18 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
     });
     OnClick(home, pause, &PauseMenu::GoHome);
     BindKey(resume, InputButton::InputType::Back);
+    // Beside the buttons, the controls as they are bound now.
+    card->GetComponent<Engine::RectTransform>()->anchoredPosition.x = -200.f;
+    if (Engine::Transform* glow = panel.transform().Find("Glow"))
+        if (auto* rt = glow->gameObject().GetComponent<Engine::RectTransform>()) rt->anchoredPosition.x = -200.f;
+    GameObject& controls = L::Rect(panel, "Controls", {0.5f, 0.5f}, {300.f, 0.f}, {440.f, 300.f});
+    L::Rounded(controls, L::kPanel, 28.f).raycastTarget = false;
+    GameObject& controlsHead = L::Rect(controls, "Title", kTop, {0.f, -18.f}, {400.f, 48.f});
+    L::Label(controlsHead, "Controls", 32.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    GameObject& controlsBody = L::Rect(controls, "List", kTop, {0.f, -76.f}, {400.f, 200.f});
+    auto& list = L::Label(controlsBody, "", 22.f, Engine::TextAnchor::UpperLeft, false, L::kText);
+    list.lineSpacing = 1.25f;
+    panel.AddComponent<ControlsList>().label = &list;
     panel.AddComponent<StartAction>();
     Focus(panel, resume);
     menus._pauseMenu = &panel;
@@ -243,7 +256,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "WinMenu", {600.f, 470.f}, "Level complete", &card);
+    GameObject& panel = L::Panel(canvas, "WinMenu", {640.f, 660.f}, "Level complete", &card);
     auto& win = panel.AddComponent<WinMenu>();
     GameObject& row = L::Rect(*card, "Stars", kTop, {0.f, -110.f}, {420.f, 130.f});
     for (int i = 0; i < 3; ++i) {
@@ -265,9 +278,15 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         anim._starSound = Sounds().starChime;
         win.Stars.emplace_back(&anim);
     }
-    Column col{*card, -280.f};
+    GameObject& summary = L::Rect(*card, "Summary", kTop, {0.f, -248.f}, {590.f, 86.f});
+    auto& summaryText = L::Label(summary, "", 24.f, Engine::TextAnchor::MiddleCenter, false, L::kMuted);
+    summaryText.lineSpacing = 1.3f;
+    win.summary = &summaryText;
+    Column col{*card, -350.f};
     auto& next = col.Add("Next", "Next level");
+    auto& retry = col.Add("Retry", "Retry", L::kButtonQuiet);
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
+    OnClick(retry, win, &WinMenu::Retry);
     OnClick(next, win, &WinMenu::NextLevel);
     OnClick(home, win, &WinMenu::GoHome);
     Focus(panel, next);

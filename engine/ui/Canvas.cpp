@@ -24,6 +24,7 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
         float logW = std::log2(screen.x / referenceResolution.x);
         float logH = std::log2(screen.y / referenceResolution.y);
         float m = Clamp01(matchWidthOrHeight);
+        if (matchByAspect) m = logW < logH ? 0.f : 1.f;
         s = std::exp2(Lerp(logW, logH, m));
     }
     // A zero or negative factor would fold the layout onto a point.

@@ -77,6 +77,32 @@ void InputSystem::CreateCommands() {
 
 void InputSystem::Start() { CreateCommands(); }
 
+void InputSystem::Awake() {
+    if (GameManager::Get)
+        GameManager::Get->StartGame.AddListener(this, [self = Engine::Ref<InputSystem>(this)] {
+            if (self) self->inputsUsed = 0;
+        });
+}
+
+void InputSystem::OnDestroy() {
+    if (GameManager::Get) GameManager::Get->StartGame.RemoveListeners(this);
+}
+
+bool InputSystem::UndoLastStep() {
+    if (!GameManager::Get || !GameManager::Get->IsPlaying) return false;
+    Command* last = CommandsManager::GetLastCommand();
+    if (!last) return false;
+    Command* reverse = last->ReverseCommand();
+    const std::pair<const std::shared_ptr<Command>*, Vector2> moves[] = {
+        {&_buttonW, kUp}, {&_buttonS, kDown}, {&_buttonA, kLeft}, {&_buttonD, kRight}};
+    for (const auto& [command, direction] : moves)
+        if (*command && command->get() == reverse) {
+            LaunchInput(*command, direction);
+            return true;
+        }
+    return false;
+}
+
 void InputSystem::Move_started(Vector2 value) {
     _inputPhase = inputPhase::starMovement;
     movement = value;
@@ -197,12 +223,16 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
         if (self) self->OnCommandDone();
     };
     if (CommandsManager::IsLastCommandReverse(command.get())) {
+        ++inputsUsed;
         if (Ashgrove::Avatar::AvatarGeneralManager::Get) Ashgrove::Avatar::AvatarGeneralManager::Get->StepBack();
         // Hold the entry: the undo drops it from the history while it runs.
         std::shared_ptr<Command> last = CommandsManager::History().back();
         last->Undo(*playerMovement, done, 1.f);
     } else {
+        const size_t before = CommandsManager::History().size();
         command->Execute(*playerMovement, true, done, 1.f);
+        // A refused move completes at once and is not recorded: no input used.
+        if (CommandsManager::History().size() > before) ++inputsUsed;
     }
 }
 

@@ -56,6 +56,16 @@ public:
     void DecideAction(const std::shared_ptr<Command>& command);
     void CommandPressed(const std::shared_ptr<Command>& command);
 
+    // Walks the newest step back, exactly as the opposite move would: the
+    // same allowed-direction and busy checks, the same undo. False when there
+    // is nothing to undo or play is stopped.
+    bool UndoLastStep();
+    // Steps taken and undone this attempt (refused moves do not count); back
+    // to 0 whenever the level starts or is restored.
+    int inputsUsed = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,53 @@
+#include "game/ui/LevelMinimum.h"
+
+#include <cctype>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+#include "game/level/LevelData.h"
+
+namespace Ashgrove::Level::UI {
+
+namespace {
+
+// Read once: the routes of the shipped levels, as inputs per level number.
+const std::map<int, int>& RouteLengths() {
+    static const std::map<int, int> lengths = [] {
+        std::map<int, int> out;
+        auto text = Engine::Resources::LoadAssetText("Data/solutions.json");
+        if (!text) return out;
+        nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("routes") || !j["routes"].is_object()) return out;
+        for (const auto& [key, value] : j["routes"].items()) {
+            if (!value.is_string()) continue;
+            int number = 0;
+            try {
+                number = std::stoi(key);
+            } catch (...) {
+                continue;
+            }
+            int moves = 0;
+            for (char c : value.get<std::string>())
+                if (std::string_view("UDLR").find(static_cast<char>(std::toupper(static_cast<unsigned char>(c)))) !=
+                    std::string_view::npos)
+                    ++moves;
+            out[number] = moves;
+        }
+        return out;
+    }();
+    return lengths;
+}
+
+}  // namespace
+
+std::optional<int> MinimumInputs(const LevelSettings* level) {
+    if (!level) return std::nullopt;
+    const auto& lengths = RouteLengths();
+    auto it = lengths.find(level->Number());
+    if (it == lengths.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace Ashgrove::Level::UI
