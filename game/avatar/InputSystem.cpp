@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ExtendedTouch.h"
+#include "engine/ui/UiScreen.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/PlayerMovement.h"
@@ -18,6 +19,9 @@ using Engine::Vector2;
 
 namespace {
 const Vector2 kLeft(-1.f, 0.f), kRight(1.f, 0.f), kUp(0.f, 1.f), kDown(0.f, -1.f);
+// How far a finger travels before a drag is a swipe: 70 pixels on a phone of
+// the 160-pixels-per-inch baseline, the same length on the glass elsewhere.
+constexpr float kSwipeMillimetres = 70.f * 25.4f / 160.f;
 }
 
 InputSystem::InputSystem() {
@@ -127,7 +131,7 @@ void InputSystem::Update() {
     const Engine::Touch& t = touches.front();
     if (glm::length(t.delta) > 0.f) {
         meanDrag += t.delta;
-        if (glm::length(meanDrag) > 70.f) {
+        if (glm::length(meanDrag) > Engine::UiScreen::MillimetresToPixels(kSwipeMillimetres)) {
             startDragg = true;
             moveValue = glm::normalize(meanDrag) * 100.f;
             // Only a swipe within about 41 degrees of an axis picks that axis.
