@@ -265,7 +265,9 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
                                    {(i - 1) * 140.f, i == 1 ? 6.f : -10.f}, {size, size});
         // The outline shows dim until the panel lights it.
         auto& outline = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 0.35f));
-        outline.color = Engine::Color(0.55f, 0.40f, 0.32f, 1.f);
+        outline.color = Engine::Color(0.86f, 0.74f, 0.60f, 1.f);
+        // Hollow until its inner star fills: earned and unearned differ in fill.
+        outline.outlineWidth = 5.f;
         GameObject& innerGo = L::Fill(star, "Inner");
         innerGo.GetComponent<Engine::RectTransform>()->sizeDelta = Vector2(-16.f, -16.f);
         auto& inner = L::Star(innerGo, L::kGold);

@@ -37,7 +37,7 @@ Engine::SpritePtr Solid(const std::string& name, Engine::Color c) {
 }
 
 // Star icons are white, so the picture alone decides their colour.
-Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kStarEmpty); }
+Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kMuted); }
 Engine::SpritePtr WonStar() { return Solid("menu/star-won", L::kGold); }
 
 void BuildWorld(GameObject& go) {
@@ -70,6 +70,8 @@ void BuildItem(GameObject& go) {
         GameObject& star = L::Rect(stars, "Star" + std::to_string(i + 1), {0.f, 0.5f}, {i * 46.f, 0.f}, {40.f, 38.f});
         auto& img = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 1.f));
         img.sprite = EmptyStar();
+        // Hollow until earned.
+        img.outlineWidth = 3.f;
         item._stars.emplace_back(&star);
     }
     item.starWonSprite = WonStar();
