@@ -85,8 +85,11 @@ Looks& L() {
     return looks;
 }
 
-void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
+void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look, Color contrast = kContrastGround) {
     Part(go, "Block", "RoundedBox", look, {0.f, -0.5f, 0.f}, {0.96f, 1.f, 0.96f});
+    auto& high = go.AddComponent<HighContrastLook>();
+    high.colour = contrast;
+    high.parts = {"Block"};
 }
 
 // A frame of two posts and a lintel, and two panels that swing open on
@@ -176,12 +179,12 @@ void RegisterBoardTemplates() {
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("StartGround", [ground](GameObject& go) {
-        GroundBlock(go, L().start);
+        GroundBlock(go, L().start, kContrastStart);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("IceGround", [ground](GameObject& go) {
-        GroundBlock(go, L().ice);
+        GroundBlock(go, L().ice, kContrastIce);
         // Streaks of frost catch the light across the top.
         GameObject& a = PlainPart(go, "SheenA", "Box", L().sheen, {-0.12f, 0.005f, 0.05f}, {0.08f, 0.01f, 0.7f});
         a.transform().SetLocalRotation(Engine::EulerDegrees(0.f, 35.f, 0.f));
@@ -194,6 +197,9 @@ void RegisterBoardTemplates() {
     Registry::RegisterTemplate("Wall", [](GameObject& go) {
         // Low enough that the camera sees the path over the walls.
         Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.3f, 0.f}, {1.f, 1.4f, 1.f});
+        auto& high = go.AddComponent<HighContrastLook>();
+        high.colour = kContrastWall;
+        high.parts = {"Block"};
     });
     Registry::RegisterTemplate("End", [elements](GameObject& go) {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});

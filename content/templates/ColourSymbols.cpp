@@ -104,6 +104,16 @@ void SafePaletteLook::Start() {
             }
 }
 
+void HighContrastLook::Start() {
+    if (!Ashgrove::Core::PlayerOptions::HighContrast()) return;
+    for (auto* r : gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
+        for (const std::string& part : parts)
+            if (r->gameObject().name() == part) {
+                r->material().SetColor("_Color", colour);
+                r->material().SetColor("_EmissionColor", Color(colour.r * 0.15f, colour.g * 0.15f, colour.b * 0.15f, 1.f));
+            }
+}
+
 void PadSymbolLook::Start() {
     auto* pad = GetComponent<Teleporter>();
     if (!pad) return;

@@ -39,6 +39,20 @@ public:
     void Start() override;
 };
 
+// On a board tile: with the high-contrast board on, recolours the named parts
+// so walkable ground, walls, ice and the start stand far apart in lightness.
+class HighContrastLook : public Engine::Component {
+public:
+    Engine::Color colour{1.f};
+    std::vector<std::string> parts;
+    void Start() override;
+};
+// The high-contrast board's colours.
+inline const Engine::Color kContrastGround{0.93f, 0.91f, 0.86f, 1.f};
+inline const Engine::Color kContrastStart{1.f, 0.82f, 0.20f, 1.f};
+inline const Engine::Color kContrastWall{0.10f, 0.08f, 0.09f, 1.f};
+inline const Engine::Color kContrastIce{0.40f, 0.80f, 1.f, 0.9f};
+
 // On a teleporter pad: puts the pair's symbol on the pad, and with the
 // colour-safe palette on gives the pad the pair's safe colour.
 class PadSymbolLook : public Engine::Component {

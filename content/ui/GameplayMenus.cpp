@@ -5,6 +5,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/ui/LevelSelect.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/OptionsPanels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -147,7 +148,7 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 470.f}, "Options", &card);
+    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 600.f}, "Options", &card);
     panel.AddComponent<OptionsMenu>();
     Column col{*card, -120.f};
     auto& sound = col.Add("Sound", "Sound");
@@ -161,6 +162,9 @@ GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     auto& tutorialBox = tutorial.gameObject().AddComponent<Ashgrove::Game::Tutorial::TutorialToggle>();
     tutorialBox.toggle = &tutorial;
     tutorialBox.controller = &switchController;
+    auto& controls = col.Add("Controls", "Controls", L::kButtonQuiet);
+    auto& comfort = col.Add("Comfort", "Comfort and colours", L::kButtonQuiet);
+    BuildOptionsSubPanels(canvas, panel, controls, comfort);
     auto& resume = col.Add("Resume", "Resume");
     auto& back = col.Add("Back", "Back", L::kButtonQuiet);
     Engine::Ref<LevelMenuMgr> m(&menus);

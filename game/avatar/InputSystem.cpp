@@ -12,6 +12,7 @@
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
+#include "game/input/ControlBindings.h"
 
 namespace Ashgrove::Core {
 
@@ -27,9 +28,15 @@ constexpr float kSwipeMillimetres = 70.f * 25.4f / 160.f;
 InputSystem::InputSystem() {
     EnableInputs(true, true, true, true);
     try {
-        inputActions = std::make_unique<PlayerInputActions>();
+        // The move keys the player chose (W, A, S, D unless rebound).
+        inputActions = std::make_unique<PlayerInputActions>(ControlBindings::Load());
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("Player input actions could not be built: ") + e.what());
+        Engine::Log::Warning(std::string("The chosen move keys could not be used, so W, A, S and D move: ") + e.what());
+        try {
+            inputActions = std::make_unique<PlayerInputActions>();
+        } catch (const std::exception& e2) {
+            Engine::Log::Warning(std::string("Player input actions could not be built: ") + e2.what());
+        }
     }
     SubscribeMove();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRuntime.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/avatar/CommandsManager.h"
@@ -48,6 +49,14 @@ void GameplayShortcuts::Awake() {
         Engine::Log::Warning(std::string("Gameplay shortcuts could not be built: ") + e.what());
         _actions = BuildActions(ControlBindings());
     }
+}
+
+void GameplayShortcuts::ReloadBindings() {
+    std::unique_ptr<Engine::InputActionAsset> old = std::move(_actions);
+    if (old) old->Disable();
+    Awake();
+    if (_actions && enabled() && gameObject().activeInHierarchy()) _actions->Enable();
+    if (old) Engine::InputRuntime::Retire(std::move(old));
 }
 
 void GameplayShortcuts::OnEnable() {

@@ -32,6 +32,9 @@ public:
     std::function<void()> onHint;
     void RequestHint();
 
+    // Rebuilds the action set from the stored bindings (after a rebinding).
+    void ReloadBindings();
+
     Engine::InputActionAsset* actions() const { return _actions.get(); }
     const ControlBindings& bindings() const { return _bindings; }
 

@@ -164,7 +164,7 @@ TEST_P(ScreenFit, HudAndTutorial) {
 }
 
 TEST_P(ScreenFit, EveryPanel) {
-    for (const char* panel : {"pause", "options", "audio", "levels", "gameover", "win"}) {
+    for (const char* panel : {"pause", "options", "audio", "levels", "gameover", "win", "controls", "comfort"}) {
         Scene s;
         ASSERT_TRUE(Content::OpenPanelForPreview(s.world, panel)) << panel;
         s.Frames(90);
