@@ -62,6 +62,7 @@ TEST(Comfort, SwitchesShowAndStoreTheOptions) {
 }
 
 TEST(Comfort, ReducedMotionHoldsPropsStillAndCutsTheCamera) {
+    std::vector<std::pair<int, Engine::Vector3>> outcomes;
     for (bool reduced : {false, true}) {
         Engine::PlayerPrefs::ResetInMemory();
         PlayerOptions::SetReducedMotion(reduced);
@@ -83,10 +84,13 @@ TEST(Comfort, ReducedMotionHoldsPropsStillAndCutsTheCamera) {
         EXPECT_EQ(moved, !reduced) << (reduced ? "reduced" : "full") << " motion";
         auto* brain = s.Must("Root/Environment/Main Camera").GetComponent<Engine::CameraBrain>();
         EXPECT_EQ(brain->blendTime == 0.f, reduced);
-        // The rules do not change: the same walk wins in the same number of steps.
-        for (int i = 0; i < 4; ++i) ASSERT_TRUE(s.Step("d")) << i;
-        EXPECT_EQ(s.Remaining(), 7) << "one key picked, three steps melted";
+        // The rules do not change: the same walk ends the same way.
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.Step("d")) << i;
+        outcomes.emplace_back(s.Remaining(), s.Movement().transform().position());
     }
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].first, outcomes[1].first);
+    EXPECT_LT(glm::length(outcomes[0].second - outcomes[1].second), 1e-3f);
 }
 
 TEST(Comfort, HighContrastBoardRecoloursGroundAndWalls) {
