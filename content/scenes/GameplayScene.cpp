@@ -24,6 +24,7 @@
 #include "game/input/GameplayShortcuts.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayerOptions.h"
+#include "game/flow/ResumeKeeper.h"
 #include "game/fx/CaptureScreenShots.h"
 #include "game/fx/GUI_Demo.h"
 #include "game/fx/NoiseLightIntensity.h"
@@ -76,6 +77,7 @@ void BuildGameplayScene(Engine::World& world) {
     systems.AddComponent<Ashgrove::Core::CommandsManager>();
     auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
     systems.AddComponent<Ashgrove::Core::GameplayShortcuts>();
+    systems.AddComponent<Ashgrove::Core::ResumeKeeper>();
 
     GameObject& music = CreateLevelMusic(world);
 

@@ -91,7 +91,9 @@ void InputSystem::Start() { CreateCommands(); }
 void InputSystem::Awake() {
     if (GameManager::Get)
         GameManager::Get->StartGame.AddListener(this, [self = Engine::Ref<InputSystem>(this)] {
-            if (self) self->inputsUsed = 0;
+            if (!self) return;
+            self->inputsUsed = 0;
+            self->inputLog.clear();
         });
 }
 
@@ -229,6 +231,7 @@ void InputSystem::DecideAction(const std::shared_ptr<Command>& command) {
 void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
     if (!command || !playerMovement) return;
     _isHandlingCommand = true;
+    inputLog.push_back(command->Direction());
     Engine::Ref<InputSystem> self(this);
     auto done = [self] {
         if (self) self->OnCommandDone();

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/avatar/Command.h"
+#include "game/avatar/MovementDirection.h"
 #include "game/input/PlayerInputActions.h"
 
 class PlayerMovement;
@@ -63,6 +64,9 @@ public:
     // Steps taken and undone this attempt (refused moves do not count); back
     // to 0 whenever the level starts or is restored.
     int inputsUsed = 0;
+    // Every direction that reached a step this attempt, in order, refused
+    // ones included: the rules model replays this to know the position.
+    std::vector<MovementDirection> inputLog;
 
     void Awake() override;
     void OnDestroy() override;
