@@ -12,7 +12,9 @@
 #include "game/input/GameplayShortcuts.h"
 #include "game/ui/CanvasData.h"
 #include "game/ui/HoldButton.h"
+#include "game/ui/HintController.h"
 #include "game/ui/HudLevelInfo.h"
+#include "content/templates/Shapes.h"
 
 namespace Content {
 using Engine::GameObject;
@@ -30,6 +32,18 @@ Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::Te
     t.wrap = false;
     t.raycastTarget = false;
     return t;
+}
+
+// A gold arrow lying on the board, pointing +z at rest.
+GameObject& BuildHintArrow(Engine::World& world) {
+    GameObject& arrow = world.CreateGameObject("HintArrow");
+    static auto look = LitLook("HintArrow", {1.f, 0.82f, 0.3f, 1.f}, {1.2f, 0.8f, 0.25f, 1.f});
+    Shape(arrow, "Shaft", "Box", look, {0.f, 0.f, -0.12f}, {0.1f, 0.04f, 0.34f}, false);
+    GameObject& head = Shape(arrow, "Head", "Prism3", look, {0.f, 0.f, 0.1f}, {0.36f, 0.04f, 0.36f}, false);
+    // The prism's first corner lies on +x; a quarter turn points it ahead.
+    head.transform().SetLocalRotation(Engine::EulerDegrees(0.f, -90.f, 0.f));
+    arrow.SetActive(false);
+    return arrow;
 }
 
 }  // namespace
@@ -80,6 +94,20 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
     undo.gameObject().AddComponent<Ashgrove::Level::UI::HoldButton>().onHeldChanged = [](bool held) {
         if (auto* shortcuts = Ashgrove::Core::GameplayShortcuts::Get.get()) shortcuts->SetUndoHeld(held);
     };
+
+    // Beside it: a hint, the next input of a fastest way to the flag.
+    auto& hintButton = MenuLook::MakeButton(canvasObject, "HintButton", "?", {0.f, 0.f}, {136.f, 24.f},
+                                            {96.f, 96.f}, MenuLook::kButtonQuiet, 52.f);
+    hintButton.onClick.AddListener([] {
+        if (auto* hints = Ashgrove::Level::UI::HintController::Get.get()) hints->RequestHint();
+    });
+    GameObject& hintLine = Rect(canvasObject, "HintMessage", {0.5f, 1.f}, {0.f, -108.f}, {900.f, 40.f});
+    auto& hintText = Label(hintLine, "", 26.f, Engine::TextAnchor::MiddleCenter);
+    hintText.color = Engine::Color(1.f, 0.92f, 0.7f, 1.f);
+    hintText.shadowColor = Engine::Color(0.f, 0.f, 0.f, 0.7f);
+    auto& hints = canvasObject.AddComponent<Ashgrove::Level::UI::HintController>();
+    hints.message = &hintText;
+    hints.arrow = &BuildHintArrow(world);
 
     auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
     hud.NumberOfPieces = &countLabel;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/ui/MenuWidgets.h"
+#include "game/ui/HintController.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -75,6 +76,14 @@ void BuildItem(GameObject& go) {
         item._stars.emplace_back(&star);
     }
     item.starWonSprite = WonStar();
+    // Beside the stars: a mark for a level won with hints.
+    GameObject& mark = L::Rect(go, "HintMark", {0.5f, 0.f}, {0.5f, 0.f}, {-84.f, 4.f}, {30.f, 30.f});
+    auto& disc = mark.AddComponent<Engine::Image>();
+    disc.shape = Engine::Image::Shape::Circle;
+    disc.color = L::kButtonQuiet;
+    disc.raycastTarget = false;
+    L::Label(mark, "?", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    go.AddComponent<Ashgrove::Level::UI::HintedMark>().mark = &mark;
 }
 
 }  // namespace

@@ -231,13 +231,13 @@ void InputSystem::DecideAction(const std::shared_ptr<Command>& command) {
 void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
     if (!command || !playerMovement) return;
     _isHandlingCommand = true;
-    inputLog.push_back(command->Direction());
     Engine::Ref<InputSystem> self(this);
     auto done = [self] {
         if (self) self->OnCommandDone();
     };
     if (CommandsManager::IsLastCommandReverse(command.get())) {
         ++inputsUsed;
+        inputLog.push_back(command->Direction());
         if (Ashgrove::Avatar::AvatarGeneralManager::Get) Ashgrove::Avatar::AvatarGeneralManager::Get->StepBack();
         // Hold the entry: the undo drops it from the history while it runs.
         std::shared_ptr<Command> last = CommandsManager::History().back();
@@ -246,7 +246,10 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
         const size_t before = CommandsManager::History().size();
         command->Execute(*playerMovement, true, done, 1.f);
         // A refused move completes at once and is not recorded: no input used.
-        if (CommandsManager::History().size() > before) ++inputsUsed;
+        if (CommandsManager::History().size() > before) {
+            ++inputsUsed;
+            inputLog.push_back(command->Direction());
+        }
     }
 }
 

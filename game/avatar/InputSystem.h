@@ -64,8 +64,10 @@ public:
     // Steps taken and undone this attempt (refused moves do not count); back
     // to 0 whenever the level starts or is restored.
     int inputsUsed = 0;
-    // Every direction that reached a step this attempt, in order, refused
-    // ones included: the rules model replays this to know the position.
+    // Every step taken and walked back this attempt, in order: the rules
+    // model replays this to know the position. A refused move leaves nothing
+    // (the scene may refuse while a key is still flying to its door, where the
+    // model, which has no time, would already let the child through).
     std::vector<MovementDirection> inputLog;
 
     void Awake() override;

@@ -15,6 +15,7 @@
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
 #include "game/ui/CanvasData.h"
+#include "game/ui/HintController.h"
 #include "game/ui/MenuFlow.h"
 #include "game/ui/tutorial/TutorialController.h"
 
@@ -140,12 +141,14 @@ void ResumeKeeper::LateUpdate() {
         CanvasData::Get->timer = *_clockAt;
         CanvasData::Get->SetTime(*_clockAt);
     }
+    if (auto* hints = Ashgrove::Level::UI::HintController::Get.get()) hints->hintsUsed = _hintsAtResume;
     _clockAt.reset();
 }
 
 void ResumeKeeper::Follow() {
     if (_replay || _pending || _clockAt) return;
     if (InputSystem* input = Input()) _seen.inputs = input->inputLog;
+    if (auto* hints = Ashgrove::Level::UI::HintController::Get.get()) _seen.hints = hints->hintsUsed;
     if (LevelManager::Get) {
         _seen.seconds = LevelManager::Get->timePlaying;
         // Once won, always won: "Next" clears the flag just before it leaves.

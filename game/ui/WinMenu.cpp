@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "game/avatar/InputSystem.h"
+#include "game/ui/HintController.h"
 #include "game/ui/LevelMinimum.h"
 
 #include "game/audio/AudioSourcePlayer.h"
@@ -37,6 +38,8 @@ void WinMenu::NextLevel() {
     GameManager* gm = GameManager::Get.get();
     if (!level || !gm) return;
     level->SetAlreadyWin(false);
+    // The level selection marks a level won with hints, until it is won without.
+    HintedLevels::Set(level->LevelNumber(), HintController::Get && HintController::Get->hintsUsed > 0);
     const LevelSettings* next = level->settings ? level->settings->NextLevel() : nullptr;
     gm->currentLevel = next;
     MenuFlow::NewLevelComplete(level->LevelNumber(), level->Stars(),
@@ -82,6 +85,7 @@ WinMenu::Summary WinMenu::CurrentSummary() {
         if (Engine::GameObject* systems = level->world().Find("Systems"))
             if (auto* input = systems->GetComponent<Ashgrove::Core::InputSystem>()) s.inputs = input->inputsUsed;
     }
+    if (auto* hints = HintController::Get.get()) s.hints = hints->hintsUsed;
     return s;
 }
 
