@@ -37,9 +37,14 @@ Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::Te
 // A gold arrow lying on the board, pointing +z at rest.
 GameObject& BuildHintArrow(Engine::World& world) {
     GameObject& arrow = world.CreateGameObject("HintArrow");
-    static auto look = LitLook("HintArrow", {1.f, 0.82f, 0.3f, 1.f}, {1.2f, 0.8f, 0.25f, 1.f});
-    Shape(arrow, "Shaft", "Box", look, {0.f, 0.f, -0.12f}, {0.1f, 0.04f, 0.34f}, false);
-    GameObject& head = Shape(arrow, "Head", "Prism3", look, {0.f, 0.f, 0.1f}, {0.36f, 0.04f, 0.36f}, false);
+    // Dark on the candle-lit tiles around the child, with a bright rim.
+    static auto look = LitLook("HintArrow", {0.10f, 0.05f, 0.12f, 1.f}, {0.05f, 0.02f, 0.06f, 1.f});
+    static auto rim = LitLook("HintArrowRim", {1.f, 0.9f, 0.6f, 1.f}, {1.5f, 1.2f, 0.6f, 1.f});
+    Shape(arrow, "ShaftRim", "Box", rim, {0.f, -0.01f, -0.14f}, {0.22f, 0.05f, 0.44f}, false);
+    Shape(arrow, "Shaft", "Box", look, {0.f, 0.f, -0.14f}, {0.14f, 0.06f, 0.40f}, false);
+    GameObject& headRim = Shape(arrow, "HeadRim", "Prism3", rim, {0.f, -0.01f, 0.14f}, {0.62f, 0.05f, 0.62f}, false);
+    headRim.transform().SetLocalRotation(Engine::EulerDegrees(0.f, -90.f, 0.f));
+    GameObject& head = Shape(arrow, "Head", "Prism3", look, {0.f, 0.f, 0.14f}, {0.52f, 0.06f, 0.52f}, false);
     // The prism's first corner lies on +x; a quarter turn points it ahead.
     head.transform().SetLocalRotation(Engine::EulerDegrees(0.f, -90.f, 0.f));
     arrow.SetActive(false);

@@ -122,7 +122,7 @@ void HintController::RequestHint() {
         arrow->SetActive(way.has_value());
         if (way) {
             const Engine::Vector3 d = Step(*way);
-            arrow->transform().SetPosition(Engine::Vector3(now.x, 0.05f, now.z) + d * 0.62f);
+            arrow->transform().SetPosition(Engine::Vector3(now.x, 0.22f, now.z) + d * 0.72f);
             arrow->transform().SetRotation(glm::quatLookAtLH(d, Engine::Vector3(0.f, 1.f, 0.f)));
         }
     }

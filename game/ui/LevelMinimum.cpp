@@ -6,7 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "game/flow/ResumeStore.h"
 #include "game/level/LevelData.h"
+#include "game/rules/Solver.h"
+#include "game/rules/State.h"
+#include "game/rules/level/LevelBoard.h"
 
 namespace Ashgrove::Level::UI {
 
@@ -44,6 +48,24 @@ const std::map<int, int>& RouteLengths() {
 
 std::optional<int> MinimumInputs(const LevelSettings* level) {
     if (!level) return std::nullopt;
+    // The solver's fewest inputs from the start, worked out once per level;
+    // the recorded route's length only when the solver has no answer.
+    static std::map<std::pair<int, std::string>, std::optional<int>> solved;
+    const std::pair<int, std::string> key(level->Number(), Ashgrove::Core::ResumeStore::MapFingerprint(*level));
+    auto found = solved.find(key);
+    if (found == solved.end()) {
+        std::optional<int> best;
+        if (std::optional<Ashgrove::Rules::Board> board = Ashgrove::Rules::BoardForLevel(*level)) {
+            Ashgrove::Rules::SolveOptions options;
+            options.stateBudget = 1'000'000;
+            options.routeCountCap = 1;
+            const Ashgrove::Rules::ShortestWin win =
+                Ashgrove::Rules::FindShortestWin(*board, Ashgrove::Rules::StartState(*board), options);
+            if (win.found) best = win.moves;
+        }
+        found = solved.emplace(key, best).first;
+    }
+    if (found->second) return found->second;
     const auto& lengths = RouteLengths();
     auto it = lengths.find(level->Number());
     if (it == lengths.end()) return std::nullopt;

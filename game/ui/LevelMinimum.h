@@ -7,8 +7,9 @@ class LevelSettings;
 
 namespace Ashgrove::Level::UI {
 
-// The number of inputs (steps and walks back) of the level's recorded winning
-// route; none when the level has no route on record.
+// The fewest inputs (steps and walks back) that win the level, from the rules
+// solver; the length of the level's recorded winning route when the solver
+// finds none; none when neither knows.
 std::optional<int> MinimumInputs(const LevelSettings* level);
 
 }  // namespace Ashgrove::Level::UI

@@ -182,6 +182,7 @@ TEST(Shortcuts, WinPanelShowsTimeInputsAndStarLimitsAndRetryPlaysAgain) {
     EXPECT_EQ(expected.inputs, 1);
     EXPECT_EQ(expected.maxTime3Stars, level->settings->MaxTime3Stars());
     ASSERT_TRUE(expected.fewestInputs.has_value());
+    EXPECT_EQ(*expected.fewestInputs, 17) << "the corridor's flag lies 17 steps from the start";
     EXPECT_EQ(summary, WinMenu::SummaryText(expected));
     s.Click("MenuCanvas/WinMenu/Card/Retry");
     s.Frames(3);
