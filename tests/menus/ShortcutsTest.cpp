@@ -13,6 +13,9 @@
 #include "game/ui/HoldButton.h"
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/WinMenu.h"
+#include "game/rules/Solver.h"
+#include "game/rules/State.h"
+#include "game/rules/level/LevelBoard.h"
 
 using Ashgrove::Core::CommandsManager;
 using Ashgrove::Core::ControlBindings;
@@ -182,7 +185,12 @@ TEST(Shortcuts, WinPanelShowsTimeInputsAndStarLimitsAndRetryPlaysAgain) {
     EXPECT_EQ(expected.inputs, 1);
     EXPECT_EQ(expected.maxTime3Stars, level->settings->MaxTime3Stars());
     ASSERT_TRUE(expected.fewestInputs.has_value());
-    EXPECT_EQ(*expected.fewestInputs, 17) << "the corridor's flag lies 17 steps from the start";
+    // The solver's answer for the board played, not the shipped level's recorded route.
+    auto board = Ashgrove::Rules::BoardForLevel(*level->settings);
+    ASSERT_TRUE(board);
+    const auto win = Ashgrove::Rules::FindShortestWin(*board, Ashgrove::Rules::StartState(*board));
+    ASSERT_TRUE(win.found);
+    EXPECT_EQ(*expected.fewestInputs, win.moves);
     EXPECT_EQ(summary, WinMenu::SummaryText(expected));
     s.Click("MenuCanvas/WinMenu/Card/Retry");
     s.Frames(3);
