@@ -50,11 +50,12 @@ std::optional<int> MinimumInputs(const LevelSettings* level) {
     if (!level) return std::nullopt;
     // The solver's fewest inputs from the start, worked out once per level;
     // the recorded route's length only when the solver has no answer.
-    static std::map<std::pair<int, std::string>, std::optional<int>> solved;
+    static std::map<std::pair<int, std::string>, std::pair<bool, std::optional<int>>> solved;
     const std::pair<int, std::string> key(level->Number(), Ashgrove::Core::ResumeStore::MapFingerprint(*level));
     auto found = solved.find(key);
     if (found == solved.end()) {
         std::optional<int> best;
+        bool known = false;
         if (std::optional<Ashgrove::Rules::Board> board = Ashgrove::Rules::BoardForLevel(*level)) {
             Ashgrove::Rules::SolveOptions options;
             options.stateBudget = 1'000'000;
@@ -62,10 +63,12 @@ std::optional<int> MinimumInputs(const LevelSettings* level) {
             const Ashgrove::Rules::ShortestWin win =
                 Ashgrove::Rules::FindShortestWin(*board, Ashgrove::Rules::StartState(*board), options);
             if (win.found) best = win.moves;
+            // A finished search without a win: the level cannot be won, no minimum.
+            known = win.found || !win.exhausted;
         }
-        found = solved.emplace(key, best).first;
+        found = solved.emplace(key, std::make_pair(known, best)).first;
     }
-    if (found->second) return found->second;
+    if (found->second.first) return found->second.second;
     const auto& lengths = RouteLengths();
     auto it = lengths.find(level->Number());
     if (it == lengths.end()) return std::nullopt;

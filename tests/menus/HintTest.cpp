@@ -77,6 +77,7 @@ TEST(Hints, FollowingTheArrowWinsInTheFewestInputs) {
     EXPECT_EQ(HintController::Get->hintsUsed, steps);
     // The win panel counts them; the level selection marks the level.
     EXPECT_EQ(Ashgrove::Level::UI::WinMenu::CurrentSummary().hints, steps);
+    EXPECT_EQ(Ashgrove::Level::UI::WinMenu::CurrentSummary().fewestInputs, report.minMoves) << "the solver's minimum";
     ASSERT_TRUE(s.FramesUntil([&] { return s.Shown("MenuCanvas/WinMenu"); }, 600));
     s.Click("MenuCanvas/WinMenu/Card/Next");
     EXPECT_TRUE(HintedLevels::Contains(1));

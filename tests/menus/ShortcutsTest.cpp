@@ -184,13 +184,10 @@ TEST(Shortcuts, WinPanelShowsTimeInputsAndStarLimitsAndRetryPlaysAgain) {
     WinMenu::Summary expected = WinMenu::CurrentSummary();
     EXPECT_EQ(expected.inputs, 1);
     EXPECT_EQ(expected.maxTime3Stars, level->settings->MaxTime3Stars());
-    ASSERT_TRUE(expected.fewestInputs.has_value());
-    // The solver's answer for the board played, not the shipped level's recorded route.
-    auto board = Ashgrove::Rules::BoardForLevel(*level->settings);
-    ASSERT_TRUE(board);
-    const auto win = Ashgrove::Rules::FindShortestWin(*board, Ashgrove::Rules::StartState(*board));
-    ASSERT_TRUE(win.found);
-    EXPECT_EQ(*expected.fewestInputs, win.moves);
+    // The solver's answer for the board played, not the shipped level's
+    // recorded route: this corridor is too long for the wax, so no minimum.
+    EXPECT_FALSE(expected.fewestInputs.has_value());
+    EXPECT_EQ(summary.find("fewest"), std::string::npos);
     EXPECT_EQ(summary, WinMenu::SummaryText(expected));
     s.Click("MenuCanvas/WinMenu/Card/Retry");
     s.Frames(3);
