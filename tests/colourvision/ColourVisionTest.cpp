@@ -18,21 +18,10 @@ using Engine::Vector3;
 
 namespace {
 
-Vector3 Rgb(Engine::Color c) { return {c.r, c.g, c.b}; }
+Vector3 ToVec(Engine::Color c) { return {c.r, c.g, c.b}; }
 
 // Two small objects on a board are told apart at a glance above this.
 constexpr float kDistinct = 15.f;
-
-const char* Cell(char c) {
-    switch (c) {
-        case 'K': return "0-0.5019608-1";              // key A
-        case 'D': return "0-0-1";                      // door A
-        case 'k': return "1-0-1";                      // key B
-        case 'd': return "0.5019608-0-0.5019608";      // door B
-        case 'P': return "1-0.5019608-0.5019608";      // a pad of the one pair
-    }
-    return SceneHarness::BasicCell(c);
-}
 
 void Collect(Engine::GameObject& go, std::vector<Engine::GameObject*>& out) {
     out.push_back(&go);
@@ -87,9 +76,9 @@ TEST(ColourVision, SafePaletteKeepsEveryPairApartUnderEveryDeficiency) {
     for (const auto& group : groups)
         for (size_t a = 0; a < group.size(); ++a)
             for (size_t b = a + 1; b < group.size(); ++b) {
-                EXPECT_GT(DeltaE(Rgb(group[a].colour), Rgb(group[b].colour)), kDistinct);
+                EXPECT_GT(DeltaE(ToVec(group[a].colour), ToVec(group[b].colour)), kDistinct);
                 for (Deficiency d : ColourVision::kDeficiencies)
-                    EXPECT_GT(DeltaE(Simulate(Rgb(group[a].colour), d), Simulate(Rgb(group[b].colour), d)), kDistinct)
+                    EXPECT_GT(DeltaE(Simulate(ToVec(group[a].colour), d), Simulate(ToVec(group[b].colour), d)), kDistinct)
                         << group[a].name << " and " << group[b].name << " under " << ColourVision::Name(d);
             }
 }
@@ -110,13 +99,11 @@ TEST(ColourVision, KeysDoorsAndPadsOnTheBoardCarryTheirSymbolAndTheSafePalette) 
         MenuTest::Scene::keepPrefs = true;
         Ashgrove::Core::PlayerOptions::SetColourSafePalette(safe);
         MenuTest::Options o;
-        o.rows = {"##########", "#SK.k.P..#", "#..D.d.P.#", "#.......E#", "##########"};
+        // Keys A and B ('k', 'b'), their doors ('D', 'B') and one pad pair ('T').
+        o.rows = {"##########", "#Sk.b.T..#", "#..D.B.T.#", "#.......E#", "##########"};
         MenuTest::Scene s(o);
         MenuTest::Scene::keepPrefs = false;
-        // Rebuild with the legend of keys, doors and pads.
-        Engine::Resources::OverrideText("1", SceneHarness::ColourMap(o.rows, Cell));
-        s.world.LoadScene("Gameplay");
-        s.Frames(5);
+        s.Frames(2);
         std::map<std::string, std::vector<std::string>> symbols;
         std::map<std::string, Engine::Color> colours;
         for (Engine::GameObject* go : AllObjects(s.world)) {
@@ -140,11 +127,11 @@ TEST(ColourVision, KeysDoorsAndPadsOnTheBoardCarryTheirSymbolAndTheSafePalette) 
         ASSERT_EQ(symbols["Teleporter(Clone)"].size(), 2u);
         EXPECT_EQ(symbols["Teleporter(Clone)"][0], symbols["Teleporter(Clone)"][1]) << "both pads of a pair match";
         if (safe) {
-            EXPECT_LT(DeltaE(Rgb(colours["KeyA(Clone)"]), Rgb(Content::SafeKeyColour(0))), 0.5f);
-            EXPECT_LT(DeltaE(Rgb(colours["KeyB(Clone)"]), Rgb(Content::SafeKeyColour(1))), 0.5f);
-            EXPECT_LT(DeltaE(Rgb(colours["Teleporter(Clone)"]), Rgb(Content::SafePadColour(0))), 0.5f);
+            EXPECT_LT(DeltaE(ToVec(colours["KeyA(Clone)"]), ToVec(Content::SafeKeyColour(0))), 0.5f);
+            EXPECT_LT(DeltaE(ToVec(colours["KeyB(Clone)"]), ToVec(Content::SafeKeyColour(1))), 0.5f);
+            EXPECT_LT(DeltaE(ToVec(colours["Teleporter(Clone)"]), ToVec(Content::SafePadColour(0))), 0.5f);
             for (Deficiency d : ColourVision::kDeficiencies)
-                EXPECT_GT(DeltaE(Simulate(Rgb(colours["KeyA(Clone)"]), d), Simulate(Rgb(colours["KeyB(Clone)"]), d)),
+                EXPECT_GT(DeltaE(Simulate(ToVec(colours["KeyA(Clone)"]), d), Simulate(ToVec(colours["KeyB(Clone)"]), d)),
                           kDistinct)
                     << ColourVision::Name(d);
         }

@@ -18,8 +18,6 @@ namespace {
 
 const char* kComfort = "MenuCanvas/ComfortPanel/Card/";
 
-const char* KeyCell(char c) { return c == 'K' ? "0-0.5019608-1" : SceneHarness::BasicCell(c); }
-
 Engine::GameObject* FirstNamed(Engine::GameObject& root, const std::string& name) {
     if (root.name() == name) return &root;
     for (Engine::Transform* child : root.transform().children())
@@ -68,12 +66,10 @@ TEST(Comfort, ReducedMotionHoldsPropsStillAndCutsTheCamera) {
         PlayerOptions::SetReducedMotion(reduced);
         Scene::keepPrefs = true;
         MenuTest::Options o;
-        o.rows = {"#######", "#S.K.E#", "#######"};
+        o.rows = {"#######", "#S.k.E#", "#######"};
         Scene s(o);
         Scene::keepPrefs = false;
-        Engine::Resources::OverrideText("1", SceneHarness::ColourMap(o.rows, KeyCell));
-        s.world.LoadScene("Gameplay");
-        s.Frames(5);
+        s.Frames(2);
         Engine::GameObject* key = FindInWorld(s.world, "KeyA(Clone)");
         ASSERT_NE(key, nullptr);
         const Engine::Vector3 p0 = key->transform().position();
