@@ -47,8 +47,8 @@ void ResumeKeeper::Start() {
     if (ResumeStore::TakeRequest(_level->Number())) {
         _pending = ResumeStore::LoadFor(*_level);
     } else {
-        // A level started afresh gives up whatever was left before.
-        ResumeStore::Clear();
+        // A level started afresh gives up what was left of it before.
+        ResumeStore::ClearFor(_level->Number());
     }
 }
 
@@ -161,7 +161,7 @@ void ResumeKeeper::OnDestroy() {
     // A replay cut short keeps the data it started from.
     if (_replay || _pending || !_level) return;
     if (_won || _lost || _seen.inputs.empty()) {
-        ResumeStore::Clear();
+        ResumeStore::ClearFor(_level->Number());
         return;
     }
     ResumeStore::Save(_seen);

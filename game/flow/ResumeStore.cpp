@@ -125,6 +125,15 @@ void ResumeStore::Clear() {
     if (Engine::PlayerPrefs::HasKey(kSettingsKey)) Engine::PlayerPrefs::Store().DeleteKey(kSettingsKey);
 }
 
+void ResumeStore::ClearFor(int number) {
+    const std::string text = Engine::PlayerPrefs::GetString(kSettingsKey, "");
+    if (text.empty()) return;
+    std::string error;
+    auto d = FromJson(text, error);
+    // Data nothing can read is no one's: it goes too.
+    if (!d || d->level == number) Clear();
+}
+
 bool ResumeStore::HasFor(int number) {
     std::string error;
     auto d = FromJson(Engine::PlayerPrefs::GetString(kSettingsKey, ""), error);

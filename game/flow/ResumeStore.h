@@ -32,6 +32,9 @@ public:
 
     static void Save(const ResumeData& data);
     static void Clear();
+    // Clears only what was stored for level `number`: leaving another level
+    // never costs the player a resume of this one.
+    static void ClearFor(int number);
     // The stored data when it is well formed and made for `level` as it is
     // now, and its inputs leave the level neither won nor lost. Anything else
     // is dropped from the store with a warning naming the reason; nullopt
