@@ -14,6 +14,8 @@
 #include "game/ui/HoldButton.h"
 #include "game/ui/HintController.h"
 #include "game/ui/HudLevelInfo.h"
+#include "game/ui/InterfaceScale.h"
+#include "engine/ui/RectTransform.h"
 #include "content/templates/Shapes.h"
 
 namespace Content {
@@ -113,6 +115,13 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
     auto& hints = canvasObject.AddComponent<Ashgrove::Level::UI::HintController>();
     hints.message = &hintText;
     hints.arrow = &BuildHintArrow(world);
+
+    // The player's interface size, with the HUD making room for it.
+    canvasObject.AddComponent<Ashgrove::Level::UI::InterfaceScaler>();
+    auto& layout = canvasObject.AddComponent<Ashgrove::Level::UI::HudLayout>();
+    layout.title = titleGo.GetComponent<Engine::RectTransform>();
+    layout.hintLine = hintLine.GetComponent<Engine::RectTransform>();
+    layout.bottomButtons = {undo.GetComponent<Engine::RectTransform>(), hintButton.GetComponent<Engine::RectTransform>()};
 
     auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
     hud.NumberOfPieces = &countLabel;

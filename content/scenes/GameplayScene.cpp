@@ -26,6 +26,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/PlayerOptions.h"
 #include "game/flow/ResumeKeeper.h"
+#include "game/ui/InterfaceScale.h"
 #include "game/fx/CaptureScreenShots.h"
 #include "game/fx/GUI_Demo.h"
 #include "game/fx/NoiseLightIntensity.h"
@@ -99,7 +100,7 @@ void BuildGameplayScene(Engine::World& world) {
     }
     BuildHud(world, avatar);
     BuildLevelMenus(world);
-    if (TutorialInScenes()) BuildTutorials(world);
+    if (TutorialInScenes()) BuildTutorials(world).AddComponent<Ashgrove::Level::UI::InterfaceScaler>();
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();

@@ -20,6 +20,7 @@
 #include "game/input/StartAction.h"
 #include "game/ui/ControlsList.h"
 #include "game/ui/GameOverMenu.h"
+#include "game/ui/InterfaceScale.h"
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/OptionsMenu.h"
 #include "game/ui/PauseMenu.h"
@@ -342,6 +343,11 @@ GameObject& BuildLevelMenus(Engine::World& world) {
         button->onClick.AddListener([clickPlayer] {
             if (clickPlayer) clickPlayer->PlayOneShot(Sounds().uiClick);
         });
+    // The panels take the player's interface size and shrink back to fit.
+    canvas.AddComponent<InterfaceScaler>();
+    for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->AddComponent<PanelFit>();
+    for (const char* sub : {"ControlsPanel", "ComfortPanel"})
+        if (Engine::Transform* t = canvas.transform().Find(sub)) t->gameObject().AddComponent<PanelFit>();
     for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
     return canvas;
 }

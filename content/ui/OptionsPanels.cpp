@@ -36,7 +36,7 @@ Engine::Button& Back(GameObject& card, SubPanel& panel, Vector2 position, float 
 
 GameObject& BuildComfortPanel(GameObject& canvas) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "ComfortPanel", {600.f, 450.f}, "Comfort", &card);
+    GameObject& panel = L::Panel(canvas, "ComfortPanel", {600.f, 520.f}, "Comfort", &card);
     auto& sub = panel.AddComponent<SubPanel>();
     auto& options = panel.AddComponent<ComfortOptions>();
     float y = -108.f;
@@ -50,6 +50,16 @@ GameObject& BuildComfortPanel(GameObject& canvas) {
     options.colourSafe = &colourSafe;
     options.reducedMotion = &row("ReducedMotion", "Reduced motion");
     options.highContrast = &row("HighContrast", "High-contrast board");
+    auto& size = L::MakeSlider(*card, "InterfaceScale", "", {0.f, y}, 520.f);
+    // A wider caption than the sound sliders': it names the size too.
+    size.GetComponent<Engine::RectTransform>()->sizeDelta.x = 230.f;
+    if (Engine::Transform* caption = size.transform().parent()->Find("Label")) {
+        caption->gameObject().GetComponent<Engine::RectTransform>()->sizeDelta.x = 262.f;
+        options.scaleLabel = caption->gameObject().GetComponentInChildren<Engine::Text>();
+        if (options.scaleLabel) options.scaleLabel->fontSize = 24.f;
+    }
+    options.interfaceScale = &size;
+    y -= 62.f;
     GameObject& note = L::Rect(*card, "Note", kTop, {0.f, y - 4.f}, {520.f, 36.f});
     L::Label(note, "The board changes from the next level start.", 22.f, Engine::TextAnchor::MiddleCenter, false,
              L::kMuted);

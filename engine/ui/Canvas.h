@@ -33,6 +33,8 @@ public:
     // narrower than the reference, the height on a wider one, so the whole
     // reference area always fits (portrait phones and wide monitors alike).
     bool matchByAspect = false;
+    // A further factor on top of the screen's (the player's interface size).
+    float extraScale = 1.f;
 
     float ComputeScale(Vector2 screen) const;
 };

@@ -2,6 +2,8 @@
 
 #include "game/flow/PlayerOptions.h"
 
+#include <cmath>
+
 namespace Ashgrove::Level::UI {
 
 using Ashgrove::Core::PlayerOptions;
@@ -23,11 +25,29 @@ void ComfortOptions::OnEnable() {
         t->onValueChanged.RemoveListeners(this);
         t->onValueChanged.AddListener(this, [set = s.set](bool on) { set(on); });
     }
+    if (Engine::Slider* slider = interfaceScale.get()) {
+        const int percent = PlayerOptions::InterfaceScale();
+        slider->minValue = static_cast<float>(PlayerOptions::kMinScale);
+        slider->maxValue = static_cast<float>(PlayerOptions::kMaxScale);
+        slider->SetValueWithoutNotify(static_cast<float>(percent));
+        if (scaleLabel) scaleLabel->SetText(ScaleCaption(percent));
+        slider->onValueChanged.RemoveListeners(this);
+        Engine::Ref<Engine::Text> label = scaleLabel;
+        slider->onValueChanged.AddListener(this, [label](float v) {
+            // Whole steps of five percent; the interface follows at once.
+            const int percent = static_cast<int>(std::lround(v / 5.f)) * 5;
+            PlayerOptions::SetInterfaceScale(percent);
+            if (label) label->SetText(ScaleCaption(PlayerOptions::InterfaceScale()));
+        });
+    }
 }
 
 void ComfortOptions::OnDisable() {
     for (auto* t : {&colourSafe, &reducedMotion, &highContrast})
         if (*t) (*t)->onValueChanged.RemoveListeners(this);
+    if (interfaceScale) interfaceScale->onValueChanged.RemoveListeners(this);
 }
+
+std::string ComfortOptions::ScaleCaption(int percent) { return "Interface size " + std::to_string(percent) + "%"; }
 
 }  // namespace Ashgrove::Level::UI

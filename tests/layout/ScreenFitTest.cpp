@@ -22,6 +22,8 @@
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiTraversal.h"
 #include "menus/MenuScene.h"
+#include "game/flow/PlayerOptions.h"
+#include "game/ui/InterfaceScale.h"
 
 using MenuTest::Scene;
 
@@ -170,6 +172,52 @@ TEST_P(ScreenFit, EveryPanel) {
         s.Frames(90);
         Check(s.world, panel);
     }
+}
+
+// The largest interface size: the level's interface grows as far as it fits,
+// and nothing overlaps or leaves the screen even so.
+TEST_P(ScreenFit, LevelInterfaceAtTheLargestSize) {
+    for (int percent : {75, 150, 200}) {
+        for (bool tutorial : {false, true}) {
+            Engine::PlayerPrefs::ResetInMemory();
+            Ashgrove::Core::PlayerOptions::SetInterfaceScale(percent);
+            Scene::keepPrefs = true;
+            Scene s({.tutorial = tutorial});
+            Scene::keepPrefs = false;
+            s.Frames(90);
+            Check(s.world, fmt::format("HUD at {}%{}", percent, tutorial ? " with the tutorial" : ""));
+        }
+        for (const char* panel : {"pause", "options", "audio", "levels", "gameover", "win", "controls", "comfort"}) {
+            Engine::PlayerPrefs::ResetInMemory();
+            Ashgrove::Core::PlayerOptions::SetInterfaceScale(percent);
+            Scene::keepPrefs = true;
+            Scene s;
+            Scene::keepPrefs = false;
+            ASSERT_TRUE(Content::OpenPanelForPreview(s.world, panel)) << panel;
+            s.Frames(90);
+            Check(s.world, fmt::format("{} at {}%", panel, percent));
+        }
+    }
+    Engine::PlayerPrefs::ResetInMemory();
+}
+
+TEST(InterfaceSize, GrowsWhereThereIsRoomAndNeverPastTheWanted) {
+    Engine::PlayerPrefs::ResetInMemory();
+    struct Case {
+        int percent;
+        float width, height, expected;
+    };
+    // 16:9 has room across for the top row up to about 1.5x; a wide screen is
+    // held by its height (the top row over the raised bottom buttons, 434 units).
+    const Case cases[] = {{100, 1280, 720, 1.f},           {200, 1280, 720, 1280.f / 860.f},
+                          {200, 2560, 1080, 720.f / 434.f}, {75, 1280, 720, 0.75f},
+                          {150, 3840, 1080, 1.5f},          {200, 720, 1280, 1280.f / 860.f}};
+    for (const Case& c : cases) {
+        Ashgrove::Core::PlayerOptions::SetInterfaceScale(c.percent);
+        EXPECT_NEAR(Ashgrove::Level::UI::EffectiveInterfaceScale({c.width, c.height}), c.expected, 0.01f)
+            << c.percent << "% on " << c.width << "x" << c.height;
+    }
+    Engine::PlayerPrefs::ResetInMemory();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit, ::testing::ValuesIn(kScreens),
