@@ -137,3 +137,28 @@ TEST(ColourVision, KeysDoorsAndPadsOnTheBoardCarryTheirSymbolAndTheSafePalette) 
         }
     }
 }
+
+// The screenshot filter: a picture read back from disk, every pixel passed
+// through the same simulation the pair measures use.
+TEST(ColourVision, FilteredPicturesMatchTheSimulationPixelByPixel) {
+    ColourVision::Image image;
+    image.width = 3;
+    image.height = 1;
+    image.rgb = {230, 40, 40, 40, 200, 60, 30, 60, 220};
+    const std::string file = ::testing::TempDir() + "ashgrove-cvd-test.png";
+    std::string error;
+    ASSERT_TRUE(ColourVision::Save(file, image, error)) << error;
+    ColourVision::Image back;
+    ASSERT_TRUE(ColourVision::Load(file, back, error)) << error;
+    ASSERT_EQ(back.rgb, image.rgb);
+    for (Deficiency d : ColourVision::kDeficiencies) {
+        const ColourVision::Image filtered = ColourVision::Filter(back, d);
+        for (int x = 0; x < 3; ++x) {
+            const Vector3 expected = Simulate(back.At(x, 0), d);
+            EXPECT_LT(glm::length(filtered.At(x, 0) - expected), 1.f / 255.f + 1e-4f) << ColourVision::Name(d) << " " << x;
+        }
+    }
+    EXPECT_FALSE(ColourVision::Load(file + ".missing", back, error));
+    EXPECT_NE(error.find(".missing"), std::string::npos);
+    std::remove(file.c_str());
+}
