@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "game/flow/PlayerOptions.h"
 
@@ -44,7 +46,12 @@ void HudLayout::LateUpdate() {
     float right = 0.f;
     for (auto& b : bottomButtons)
         if (b) right = std::max(right, b->anchoredPosition.x + b->sizeDelta.x);
-    const float y = right + kMargin * 0.5f > cardLeft ? tutorialCardTop + kMargin : 24.f;
+    // Only while a tutorial card shows at all.
+    bool cardShown = false;
+    if (Engine::GameObject* tutorial = world().Find("TutorialCanvas"))
+        for (auto* text : tutorial->GetComponentsInChildren<Engine::Text>())
+            cardShown = cardShown || (text->color.a > 0.05f && !text->text.empty());
+    const float y = cardShown && right + kMargin * 0.5f > cardLeft ? tutorialCardTop + kMargin : 24.f;
     for (auto& b : bottomButtons)
         if (b) b->anchoredPosition.y = y;
 }
