@@ -261,6 +261,8 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     // How often each event came up: a walk that never meets a pad proves
     // nothing about pads.
     std::map<std::string, int> seen;
+    SolveOptions guide;
+    guide.stateBudget = 20000;
     const int walks = c.walks + static_cast<int>(c.scripted.size());
     for (int walk = 0; walk < walks; ++walk) {
         const std::string* script = walk < static_cast<int>(c.scripted.size()) ? &c.scripted[static_cast<size_t>(walk)]
@@ -281,8 +283,10 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
                 d = kDirections[random() % 4];
             if (model.historyLength > 0 && random() % 6 == 0)
                 d = Reverse(model.HistoryAt(model.historyLength - 1));
+            // (A guide needs no proof: a small budget keeps hopeless positions,
+            // say above the board, from searching long.)
             if (walk % 3 == 1 && random() % 10 < 7)
-                if (const Hint h = NextInput(*board, model); h.next) d = *h.next;
+                if (const Hint h = NextInput(*board, model, guide); h.next) d = *h.next;
             // And some walks never turn back, to meet the end of the wax.
             if (walk % 3 == 2)
                 for (int tries = 0; tries < 4 && Play(*board, model, d).Has(kUndone); ++tries)
