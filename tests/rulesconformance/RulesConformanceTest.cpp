@@ -352,6 +352,27 @@ TEST(RulesScene, AHintForThePositionOnScreen) {
     EXPECT_TRUE(scene.Look().won);
 }
 
+TEST(RulesScene, EachWorldKeepsItsOwnHistory) {
+    // A level tool or a test may start a second level while one is played:
+    // the second commands manager must not empty the first one's history.
+    Engine::LogCapture quiet;
+    Content::RegisterAll();
+    const std::string map = *Engine::Resources::LoadText("1");
+    SceneRun first(1, map);
+    first.Play('R');
+    first.Play('R');
+    {
+        SceneRun second(1, map);
+        second.Play('R');
+        EXPECT_EQ(Ashgrove::Core::CommandsManager::GetCommandsEntered(), 1);
+    }
+    first.world().RunFrame(1.f / 60.f);
+    EXPECT_EQ(Ashgrove::Core::CommandsManager::GetCommandsEntered(), 2);
+    const std::optional<Board> board = BoardForScene(first.world());
+    ASSERT_TRUE(board);
+    EXPECT_EQ(StateFromScene(*board, first.world())->historyLength, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ConformanceCase>& info) {
                              return std::string(info.param.name);
