@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace Ashgrove::Rules {
 
@@ -12,8 +13,10 @@ namespace {
 // input leads).
 class Explorer {
 public:
-    Explorer(const Board& board, const SolveOptions& options, bool keepEdges)
-        : board_(board), options_(options), keepEdges_(keepEdges) {
+    // `hopeless`: states already known to lead to no win, passed over.
+    Explorer(const Board& board, const SolveOptions& options, bool keepEdges,
+             const std::unordered_set<State, StateHash>* hopeless = nullptr)
+        : board_(board), options_(options), keepEdges_(keepEdges), hopeless_(hopeless) {
         slots_.assign(1u << 12, -1);
     }
 
@@ -43,6 +46,7 @@ public:
                 int j = i;
                 if (!(next == s)) {
                     j = Find(next);
+                    if (j < 0 && hopeless_ && hopeless_->count(next)) continue;
                     if (j < 0) {
                         if (states_.size() >= options_.stateBudget) {
                             exhausted_ = true;
@@ -129,6 +133,7 @@ private:
     const Board& board_;
     SolveOptions options_;
     bool keepEdges_;
+    const std::unordered_set<State, StateHash>* hopeless_;
     std::vector<State> states_;
     std::vector<int> depth_;
     std::vector<int> parent_;
@@ -162,8 +167,25 @@ void TakeWins(const Explorer& e, const Board& board, ShortestWin& out) {
 
 }  // namespace
 
+namespace {
+
+// FindShortestWin, passing over states known to be hopeless; a search that
+// finds no win adds every state it met to them.
+ShortestWin Shortest(const Board& board, const State& from, const SolveOptions& options,
+                     std::unordered_set<State, StateHash>* hopeless);
+
+}  // namespace
+
 ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOptions& options) {
-    Explorer e(board, options, false);
+    return Shortest(board, from, options, nullptr);
+}
+
+namespace {
+
+ShortestWin Shortest(const Board& board, const State& from, const SolveOptions& options,
+                     std::unordered_set<State, StateHash>* hopeless) {
+    if (hopeless && hopeless->count(from)) return {};
+    Explorer e(board, options, false, hopeless);
     e.Run(from, true);
     ShortestWin out;
     if (from.won) {
@@ -187,8 +209,12 @@ ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOp
         else
             out.exhausted = true;
     }
+    if (hopeless && !out.found && !out.exhausted)
+        for (size_t i = 0; i < e.size(); ++i) hopeless->insert(e.state(i));
     return out;
 }
+
+}  // namespace
 
 const char* ToString(ElementNeed::Kind kind) {
     switch (kind) {
@@ -321,8 +347,10 @@ Hint NextInput(const Board& board, const State& state, const SolveOptions& optio
         at = Play(board, at, Reverse(at.HistoryAt(at.historyLength - 1))).state;
         first = 1;
     }
+    // The way back often meets what an earlier search already found hopeless.
+    std::unordered_set<State, StateHash> hopeless;
     for (int undos = first;; ++undos) {
-        const ShortestWin w = FindShortestWin(board, at, options);
+        const ShortestWin w = Shortest(board, at, options, &hopeless);
         h.exhausted = h.exhausted || w.exhausted;
         if (w.found) {
             if (undos == 0) {
