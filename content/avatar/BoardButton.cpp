@@ -1,0 +1,36 @@
+#include "content/avatar/BoardButton.h"
+
+#include "content/ui/MenuWidgets.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/fx/BoardOverview.h"
+
+namespace Content {
+
+void HoldToShowBoard::Update() {
+    if (!overview) return;
+    bool held = false;
+    if (auto* rect = GetComponent<Engine::RectTransform>()) {
+        const Engine::UiRectF area = rect->ScreenRect();
+        for (const Engine::Touch& t : Engine::Input::touches())
+            if (t.isInProgress() && area.Contains(t.position)) held = true;
+        if (Engine::Input::GetMouseButton(0) && area.Contains(Engine::Input::mousePosition())) held = true;
+    }
+    overview->SetButtonHeld(held);
+}
+
+void HoldToShowBoard::OnDisable() {
+    if (overview) overview->SetButtonHeld(false);
+}
+
+Engine::GameObject& BuildBoardButton(Engine::GameObject& canvas, BoardOverview* overview) {
+    const Engine::Vector2 topRight(1.f, 1.f);
+    auto& button = MenuLook::MakeButton(canvas, "BoardButton", "MAP", topRight, {-330.f, -24.f}, {66.f, 66.f},
+                                        MenuLook::kButtonQuiet, 20.f);
+    auto& hold = button.gameObject().AddComponent<HoldToShowBoard>();
+    hold.overview = overview;
+    return button.gameObject();
+}
+
+}  // namespace Content
