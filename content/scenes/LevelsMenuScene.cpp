@@ -18,6 +18,7 @@ using Engine::GameObject;
 
 void BuildLevelsMenuScene(Engine::World& world) {
     CreatePersistentObjects(world);
+    MenuMusic(world);
     GameObject& camera = world.CreateGameObject("Main Camera");
     auto& cam = camera.AddComponent<Engine::Camera>();
     cam.isMain = true;

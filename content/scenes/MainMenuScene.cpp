@@ -24,18 +24,14 @@ namespace Content {
 using Engine::GameObject;
 using Engine::Vector2;
 
-namespace {
-
 void MenuMusic(Engine::World& world) {
     GameObject& music = world.CreateGameObject("MenuMusic");
     music.AddComponent<Engine::AudioSource>().SetLoop(true);
     auto& player = music.AddComponent<Ashgrove::Core::AudioSourcePlayer>();
     player._soundType = Ashgrove::Core::SoundType::SONG;
-    player.Clip = FindSound(SoundNames::HearthWaltz);
+    player.Clip = FindSound(SoundNames::TitleTheme);
     player._playOnAwake = true;
 }
-
-}  // namespace
 
 void BuildMainMenuScene(Engine::World& world) {
     CreatePersistentObjects(world);
