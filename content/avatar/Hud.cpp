@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/ui/CanvasData.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelData.h"
 
 namespace Content {
 using Engine::GameObject;
@@ -28,6 +30,16 @@ Engine::Text& Label(GameObject& go, const char* text, float fontSize, Engine::Te
     t.raycastTarget = false;
     return t;
 }
+
+// Shows the level's name, which the level selection shows too.
+class LevelNameLabel : public Engine::Component {
+public:
+    Engine::Ref<Engine::Text> label;
+    void Start() override {
+        GameManager* gm = GameManager::Get.get();
+        if (label && gm && gm->currentLevel) label->text = gm->currentLevel->Name();
+    }
+};
 
 }  // namespace
 
@@ -52,6 +64,12 @@ GameObject& BuildHud(Engine::World& world, GameObject* avatar) {
 
     GameObject& clock = Rect(canvasObject, "TimeLabel", topRight, topRight, {-28.f, -30.f}, {200.f, 60.f});
     auto& timeLabel = Label(clock, "00:00", 40.f, Engine::TextAnchor::MiddleRight);
+
+    const Vector2 top(0.5f, 1.f);
+    GameObject& name = Rect(canvasObject, "LevelName", top, top, {0.f, -30.f}, {420.f, 50.f});
+    auto& nameLabel = Label(name, "", 30.f, Engine::TextAnchor::MiddleCenter);
+    nameLabel.color = Engine::Color(1.f, 0.93f, 0.8f, 0.9f);
+    name.AddComponent<LevelNameLabel>().label = &nameLabel;
 
     auto& hud = canvasObject.AddComponent<Ashgrove::Core::CanvasData>();
     hud.NumberOfPieces = &countLabel;

@@ -23,6 +23,7 @@
 #include "game/ui/StartAnimation.h"
 #include "game/ui/SubmitAsClick.h"
 #include "game/ui/WinMenu.h"
+#include "content/ui/EndingNote.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialToggle.h"
 
@@ -265,6 +266,11 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         anim._starSound = Sounds().starChime;
         win.Stars.emplace_back(&anim);
     }
+    // On the last level the panel says the game is finished.
+    GameObject& ending = L::Rect(*card, "Ending", kTop, {0.f, -236.f}, {560.f, 70.f});
+    auto& endingLabel = L::Label(ending, "", 24.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    ending.SetActive(false);
+    panel.AddComponent<EndingNote>().label = &endingLabel;
     Column col{*card, -280.f};
     auto& next = col.Add("Next", "Next level");
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);

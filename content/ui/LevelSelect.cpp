@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/input/FocusDefect.h"
 #include "game/level/LevelAssets.h"
@@ -40,6 +41,16 @@ Engine::SpritePtr Solid(const std::string& name, Engine::Color c) {
 Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kStarEmpty); }
 Engine::SpritePtr WonStar() { return Solid("menu/star-won", L::kGold); }
 
+// The level's short name under its number.
+class LevelItemName : public Engine::Component {
+public:
+    Engine::Ref<MenuItem> item;
+    Engine::Ref<Engine::Text> label;
+    void Start() override {
+        if (item && label && item->levelSettings) label->text = item->levelSettings->Name();
+    }
+};
+
 void BuildWorld(GameObject& go) {
     auto& rt = go.AddComponent<Engine::RectTransform>();
     rt.sizeDelta = Vector2(kWorldWidth, kWorldHeight);
@@ -65,6 +76,13 @@ void BuildItem(GameObject& go) {
     auto& label = L::Label(button.gameObject(), "0", 46.f, Engine::TextAnchor::MiddleCenter, true);
     label.richText = true;
     item._button = &button;
+    GameObject& nameGo = L::Rect(button.gameObject(), "Name", {0.5f, 0.f}, {0.f, 3.f}, {184.f, 24.f});
+    nameGo.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.f);
+    auto& name = L::Label(nameGo, "", 17.f, Engine::TextAnchor::MiddleCenter);
+    name.raycastTarget = false;
+    auto& naming = go.AddComponent<LevelItemName>();
+    naming.item = &item;
+    naming.label = &name;
     GameObject& stars = L::Rect(go, "Stars", {0.5f, 0.f}, {0.f, 0.f}, {132.f, 38.f});
     for (int i = 0; i < 3; ++i) {
         GameObject& star = L::Rect(stars, "Star" + std::to_string(i + 1), {0.f, 0.5f}, {i * 46.f, 0.f}, {40.f, 38.f});

@@ -64,6 +64,7 @@ bool LevelAssets::LoadFromText(std::string_view levelsJson,
             levels_.push_back(std::make_unique<LevelSettings>(number, start, entry.value("maxTime3Stars", 0),
                                                               entry.value("maxTime2Stars", 0), legend, nullptr,
                                                               entry.value("soundBackground", "")));
+            levels_.back()->SetName(entry.value("name", ""));
             nextNumbers.push_back(entry.contains("nextLevel") && !entry["nextLevel"].is_null()
                                       ? entry["nextLevel"].get<int>()
                                       : INT32_MIN);

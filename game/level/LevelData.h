@@ -89,6 +89,11 @@ public:
 
     void SetNextLevel(const LevelSettings* next) { nextLevel = next; }
 
+    // The short name the level selection and the HUD show ("First Light");
+    // empty when the record has none.
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
 private:
     int number = 0;
     Engine::Vector3 startLocation{0.f};
@@ -97,6 +102,7 @@ private:
     const MapGeneratorSettings* mapSettings = nullptr;
     const LevelSettings* nextLevel = nullptr;
     std::string soundBackground;
+    std::string name;
 };
 
 // The two ends of a colour-keyed pair of cells (teleporter pads).

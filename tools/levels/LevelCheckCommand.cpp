@@ -9,6 +9,7 @@
 #include "game/level/LevelAssets.h"
 #include "tools/cli/NumberArgs.h"
 #include "tools/levels/LevelLint.h"
+#include "tools/levels/LevelMeasures.h"
 #include "tools/levels/LevelReplay.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct Arguments {
     std::vector<int> levels;
     std::optional<std::string> map;
     std::optional<std::string> moves;
+    bool summary = false;
     bool help = false;
 };
 
@@ -33,6 +35,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::ostrea
         };
         if (arg == "--help" || arg == "-h") {
             a.help = true;
+        } else if (arg == "--summary") {
+            a.summary = true;
         } else if (arg == "--level") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -58,9 +62,9 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::ostrea
     return a;
 }
 
-// Lints one level and replays its route; prints what it found.
-bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& mapText,
-                const std::optional<std::string>& routeText, std::ostream& out) {
+// Lints one level, solves it and replays its route; prints what it found.
+bool CheckLevel(const LevelSettings& level, LevelPlace place, const std::optional<std::string>& mapText,
+                const std::optional<std::string>& routeText, bool summary, std::ostream& out) {
     const std::string name = "level " + level.MapName();
     std::optional<std::string> text = mapText ? mapText : Engine::Resources::LoadText(level.MapName());
     if (!text) {
@@ -114,6 +118,20 @@ bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& ma
             }
         }
     }
+    if (lint.Clean()) {
+        std::string error;
+        std::optional<LevelMeasures> measures = MeasureLevel(level, &error, mapText);
+        if (!measures) {
+            out << name << ": the solver cannot read the board: " << error << "\n";
+            ok = false;
+        } else {
+            for (const std::string& p : DesignProblems(level, *measures, place, route)) {
+                out << name << ": " << p << "\n";
+                ok = false;
+            }
+            if (summary) PrintSummaryLine(out, level, *measures, place);
+        }
+    }
     for (const auto& n : lint.notes) out << name << ": " << n << "\n";
     out << name << ": " << (ok ? "ok" : "FAIL") << "\n";
     return ok;
@@ -122,7 +140,7 @@ bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& ma
 }  // namespace
 
 std::string LevelCheckUsage() {
-    return "usage: ashgrove-levels [--level N]...\n"
+    return "usage: ashgrove-levels [--level N]... [--summary]\n"
            "       ashgrove-levels --level N --map FILE.csv [--moves \"R U ...\"]\n"
            "\n"
            "Checks levels before they ship: one start, an end flag the start can reach, a\n"
@@ -130,6 +148,14 @@ std::string LevelCheckUsage() {
            "its door; then replays the level's winning route (Assets/Data/solutions.json, or\n"
            "--moves) in the real scene and checks that it wins within the wax budget.\n"
            "--map checks a colour map being drawn, under level N's record.\n"
+           "Each level is also solved: it must be winnable, its recorded route optimal, its\n"
+           "star times those of the rule (the 3-star limit is the optimal route at one\n"
+           "second a step, a quarter more and 3 s; the 2-star limit twice that and 5 s),\n"
+           "every piece, key and pad pair needed; a world's first level takes ten inputs or\n"
+           "fewer; later levels from the second world on need the budget to decide the\n"
+           "route and two dead-end inputs at least.\n"
+           "--summary prints per level: size, minimum inputs, dead ends, parts left, pieces\n"
+           "needed and the star times.\n"
            "Exit status: 0 every level passed, 1 a level failed, 2 bad arguments or an\n"
            "unreadable file.\n";
 }
@@ -167,7 +193,18 @@ int RunLevelCheck(const std::vector<std::string>& args, std::ostream& out, std::
             return 2;
         }
     }
+    // A level's world is its place in the chain, six levels a world.
+    const std::vector<const LevelSettings*> chain = assets.Levels();
+    auto placeOf = [&](const LevelSettings* l) {
+        LevelPlace p;
+        for (size_t i = 0; i < chain.size(); ++i)
+            if (chain[i] == l) {
+                p.world = static_cast<int>(i / 6) + 1;
+                p.indexInWorld = static_cast<int>(i % 6) + 1;
+            }
+        return p;
+    };
     bool all = true;
-    for (const LevelSettings* l : levels) all = CheckLevel(*l, mapText, a->moves, out) && all;
+    for (const LevelSettings* l : levels) all = CheckLevel(*l, placeOf(l), mapText, a->moves, a->summary, out) && all;
     return all ? 0 : 1;
 }
