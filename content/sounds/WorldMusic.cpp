@@ -245,8 +245,16 @@ Engine::AudioClipPtr HearthWaltz() {
          {M{{5, 0, 1}, {7, 1, 1}, {10, 2, 1}}, M{{9, 0, 2}, {7, 2, 1}}, M{{8, 0, 1}, {6, 1, 1}, {4, 2, 1}},
           M{{7, 0, 3}}, M{{5, 0, 1}, {7, 1, 1}, {10, 2, 1}}, M{{9, 0, 2}, {11, 2, 1}}, M{{10, 0, 2}, {8, 2, 1}},
           M{{6, 0, 3}}}},
+        // The theme again, climbing higher before it comes home.
+        {{0, 5, 1, 4, 0, 3, 4, 0},
+         {M{{7, 0, 2}, {9, 2, 1}}, M{{7, 0, 1}, {9, 1, 1}, {11, 2, 1}}, M{{12, 0, 3}}, M{{11, 0, 2}, {9, 2, 1}},
+          M{{7, 0, 2}, {4, 2, 1}}, M{{5, 0, 1}, {7, 1, 1}, {8, 2, 1}}, M{{6, 0, 3}}, M{{7, 0, 3}}}},
+        // A quieter answer over the subdominant, leading home.
+        {{3, 4, 5, 2, 3, 1, 4, 4},
+         {M{{3, 0, 3}}, M{{4, 0, 2}, {6, 2, 1}}, M{{5, 0, 3}}, M{{4, 0, 2}, {2, 2, 1}}, M{{3, 0, 1}, {5, 1, 1}, {8, 2, 1}},
+          M{{6, 0, 3}}, M{{4, 0, 2}, {6, 2, 1}}, M{{4, 0, 3}}}},
     };
-    return Render(a, p, {0, 1, 0, 1}, {false, false, true, true}, N::HearthWaltz);
+    return Render(a, p, {0, 1, 2, 3}, {false, false, true, false}, N::HearthWaltz);
 }
 
 }  // namespace Content::Recipes
