@@ -25,9 +25,11 @@ void HoldToShowBoard::OnDisable() {
 }
 
 Engine::GameObject& BuildBoardButton(Engine::GameObject& canvas, BoardOverview* overview) {
-    const Engine::Vector2 topRight(1.f, 1.f);
-    auto& button = MenuLook::MakeButton(canvas, "BoardButton", "MAP", topRight, {-330.f, -24.f}, {66.f, 66.f},
-                                        MenuLook::kButtonQuiet, 20.f);
+    // In the lower right corner, clear of the counters and the pause button
+    // in either orientation, under the thumb on a phone.
+    const Engine::Vector2 bottomRight(1.f, 0.f);
+    auto& button = MenuLook::MakeButton(canvas, "BoardButton", "Map", bottomRight, {-24.f, 24.f}, {110.f, 66.f},
+                                        MenuLook::kButtonQuiet, 26.f);
     auto& hold = button.gameObject().AddComponent<HoldToShowBoard>();
     hold.overview = overview;
     return button.gameObject();

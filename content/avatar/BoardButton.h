@@ -16,7 +16,7 @@ public:
     void OnDisable() override;
 };
 
-// Adds the button to the HUD canvas, beside the pause button.
+// Adds the button to the HUD canvas, in its lower right corner.
 Engine::GameObject& BuildBoardButton(Engine::GameObject& canvas, BoardOverview* overview);
 
 }  // namespace Content
