@@ -11,7 +11,7 @@ namespace Content {
 std::vector<Engine::AudioClipPtr> GameSounds::All() const {
     return {waxStep,  waxStepReverse, lowPartsHeartbeat, meltShimmer, restoreShimmer, waxPickup, doorOpen,
             teleport, iceSlide,       winSparkle,        winChime,    winTune,        gameOver,  starChime,
-            uiClick,  uiResume};
+            uiClick,  uiResume,       wallBump};
 }
 
 GameSounds MakeSounds() {
@@ -27,11 +27,17 @@ GameSounds MakeSounds() {
         {&s.winSparkle, Recipes::WinSparkle},   {&s.winChime, Recipes::WinChime},
         {&s.winTune, Recipes::WinTune},         {&s.gameOver, Recipes::GameOver},
         {&s.starChime, Recipes::StarChime},     {&s.uiClick, Recipes::UiClick},
-        {&s.uiResume, Recipes::UiResume}};
+        {&s.uiResume, Recipes::UiResume},       {&s.wallBump, Recipes::WallBump}};
     std::vector<std::future<Engine::AudioClipPtr>> made;
     for (const auto& job : jobs) {
         try {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+            // The browser build has no threads, and its library waits forever
+            // on a launch that cannot start one.
+            made.push_back(std::async(std::launch::deferred, job.second));
+#else
             made.push_back(std::async(std::launch::async, job.second));
+#endif
         } catch (const std::system_error&) {
             // No thread to spare: it is made here instead.
             made.push_back(std::async(std::launch::deferred, job.second));

@@ -20,6 +20,7 @@ inline constexpr std::string_view WaxPickup = "fx_wax_pickup";
 inline constexpr std::string_view DoorOpen = "fx_door_open";
 inline constexpr std::string_view Teleport = "fx_teleport";
 inline constexpr std::string_view IceSlide = "fx_ice_slide";
+inline constexpr std::string_view WallBump = "fx_wall_bump";
 inline constexpr std::string_view WinSparkle = "fx_win_sparkle";
 inline constexpr std::string_view WinChime = "fx_win_chime";
 inline constexpr std::string_view WinTune = "music_win_tune";
@@ -41,7 +42,7 @@ const std::vector<std::string_view>& MusicNames();
 struct GameSounds {
     Engine::AudioClipPtr waxStep, waxStepReverse, lowPartsHeartbeat;
     Engine::AudioClipPtr meltShimmer, restoreShimmer, waxPickup;
-    Engine::AudioClipPtr doorOpen, teleport, iceSlide;
+    Engine::AudioClipPtr doorOpen, teleport, iceSlide, wallBump;
     Engine::AudioClipPtr winSparkle, winChime, winTune, gameOver, starChime;
     Engine::AudioClipPtr uiClick, uiResume;
 
@@ -72,6 +73,7 @@ Engine::AudioClipPtr WaxPickup();
 Engine::AudioClipPtr DoorOpen();
 Engine::AudioClipPtr Teleport();
 Engine::AudioClipPtr IceSlide();
+Engine::AudioClipPtr WallBump();
 Engine::AudioClipPtr WinSparkle();
 Engine::AudioClipPtr WinChime();
 Engine::AudioClipPtr WinTune();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/host/FramePacer.h"
@@ -75,6 +76,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) frameMs.reserve(static_cast<size_t>(options.frameStats));
     FrameStatsReport stats;
     double cpuAtStart = 0.0;
+    double drawCalls = 0.0, triangles = 0.0;  // summed over the timed frames
     Clock::time_point last = Clock::now();
     bool first = true;
     ScriptedInput script(options.keys);
@@ -101,6 +103,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
 
         Hooks::BeforeFrame(world);
         world.RunFrame(delta);
+        // The title's Quit: the frame is drawn and the loop ends after it.
+        if (Engine::Application::quitRequested()) quit = true;
 
         if (saveRequested) {
             saveRequested = false;
@@ -129,6 +133,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             // The swap is where a frame's work is really waited for.
             glFinish();
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+            drawCalls += renderer_->lastWork().drawCalls;
+            triangles += double(renderer_->lastWork().triangles);
             if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
         }
         pacer.FramePresented();
@@ -143,6 +149,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.maxMs = Percentile(frameMs, 100.0);
         stats.cpuMsPerFrame = stats.frames ? (ProcessCpuMs() - cpuAtStart) / double(stats.frames) : 0.0;
         stats.peakResidentKb = PeakResidentKb();
+        stats.drawCallsPerFrame = stats.frames ? drawCalls / double(stats.frames) : 0.0;
+        stats.trianglesPerFrame = stats.frames ? triangles / double(stats.frames) : 0.0;
         stats.vsync = false;
         stats.width = width;
         stats.height = height;

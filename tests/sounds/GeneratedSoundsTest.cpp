@@ -19,7 +19,7 @@ const std::vector<std::string> kExpected = {
     "fx_wax_pickup",    "fx_door_open",        "fx_teleport",            "fx_ice_slide",      "fx_win_sparkle",
     "fx_win_chime",     "music_win_tune",      "fx_game_over",           "fx_star_chime",     "ui_click",
     "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz", "music_title_theme",
-    "music_frost_chimes", "music_pad_dance"};
+    "music_frost_chimes", "music_pad_dance", "fx_wall_bump"};
 
 bool IsMusicLoop(const std::string& name) {
     for (auto m : Content::MusicNames())

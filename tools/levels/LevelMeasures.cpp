@@ -15,17 +15,12 @@ StarTimes StarTimesForRoute(int inputs) {
     return t;
 }
 
-std::optional<LevelMeasures> MeasureLevel(const LevelSettings& level, std::string* error,
-                                          const std::optional<std::string>& mapText) {
-    std::optional<Board> board = BoardForLevel(level, error, mapText);
-    if (!board) return std::nullopt;
+LevelMeasures MeasuresFromReport(const Board& board, const LevelReport& report) {
     LevelMeasures m;
-    m.board = *board;
-    m.columns = board->width();
-    m.rows = board->height();
-    SolveOptions options;
-    options.stateBudget = 6'000'000;
-    m.report = SolveLevel(*board, options);
+    m.board = board;
+    m.columns = board.width();
+    m.rows = board.height();
+    m.report = report;
     for (const ElementNeed& n : m.report.needed) {
         if (n.kind != ElementNeed::Kind::Piece) continue;
         ++m.pieces;
@@ -33,6 +28,15 @@ std::optional<LevelMeasures> MeasureLevel(const LevelSettings& level, std::strin
     }
     if (m.report.solvable) m.stars = StarTimesForRoute(m.report.minMoves);
     return m;
+}
+
+std::optional<LevelMeasures> MeasureLevel(const LevelSettings& level, std::string* error,
+                                          const std::optional<std::string>& mapText) {
+    std::optional<Board> board = BoardForLevel(level, error, mapText);
+    if (!board) return std::nullopt;
+    SolveOptions options;
+    options.stateBudget = 6'000'000;
+    return MeasuresFromReport(*board, SolveLevel(*board, options));
 }
 
 namespace {

@@ -30,6 +30,9 @@ struct LevelMeasures {
     StarTimes stars;
 };
 
+// The measures of a board already solved.
+LevelMeasures MeasuresFromReport(const Ashgrove::Rules::Board& board, const Ashgrove::Rules::LevelReport& report);
+
 // Solves the level's board (its colour map, or `mapText`); nullopt with the
 // reason in `error` when the board cannot be read.
 std::optional<LevelMeasures> MeasureLevel(const LevelSettings& level, std::string* error,
