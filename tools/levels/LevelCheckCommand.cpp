@@ -287,13 +287,14 @@ bool CheckLevel(const LevelSettings& level, LevelPlace place, const std::optiona
     }
     // What the level set asks of each level: star times by the rule, an
     // optimal recorded route, every element needed, the worlds' curve.
-    if (measures) {
+    // A map still being drawn (--map) is measured but not yet held to them.
+    if (measures && !mapText) {
         for (const std::string& p : DesignProblems(level, *measures, place, route)) {
             out << name << ": FAIL: " << p << "\n";
             ok = false;
         }
-        if (summary) PrintSummaryLine(out, level, *measures, place);
     }
+    if (measures && summary) PrintSummaryLine(out, level, *measures, place);
     for (const auto& n : lint.notes) out << name << ": " << n << "\n";
     out << name << ": " << (ok ? "ok" : "FAIL") << "\n";
     return ok;
