@@ -9,16 +9,15 @@
 namespace Content {
 
 std::string EndingNote::Text(int stars, int most) {
-    return "The last candle is lit: you have finished the game!\n" + std::to_string(stars) + " of " +
-           std::to_string(most) + " stars";
+    return "You have finished the game: " + std::to_string(stars) + " of " + std::to_string(most) + " stars";
 }
 
 void EndingNote::OnEnable() {
-    if (!label) return;
+    if (!label || !note) return;
     auto* level = Ashgrove::Core::LevelManager::Get.get();
     GameManager* gm = GameManager::Get.get();
     const bool last = level && level->settings && !level->settings->NextLevel();
-    label->gameObject().SetActive(last && gm);
+    note->SetActive(last && gm);
     if (!last || !gm) return;
     // The win is recorded when the panel's button is pressed: this level
     // counts with its better score already.

@@ -11,6 +11,8 @@ namespace Content {
 
 class EndingNote : public Engine::Component {
 public:
+    // The object shown on the last level only, and its text.
+    Engine::Ref<Engine::GameObject> note;
     Engine::Ref<Engine::Text> label;
 
     void OnEnable() override;

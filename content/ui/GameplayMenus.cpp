@@ -281,10 +281,12 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         win.Stars.emplace_back(&anim);
     }
     // On the last level the panel says the game is finished.
-    GameObject& ending = L::Rect(*card, "Ending", kTop, {0.f, -236.f}, {560.f, 70.f});
-    auto& endingLabel = L::Label(ending, "", 24.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    GameObject& ending = L::Rect(*card, "Ending", kTop, {0.f, -252.f}, {560.f, 40.f});
+    auto& endingLabel = L::Label(ending, "", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
     ending.SetActive(false);
-    panel.AddComponent<EndingNote>().label = &endingLabel;
+    auto& note = panel.AddComponent<EndingNote>();
+    note.note = &ending;
+    note.label = &endingLabel;
     Column col{*card, -280.f};
     auto& next = col.Add("Next", WinMenu::kNextCaption);
     if (Engine::Transform* caption = next.transform().Find("Text"))

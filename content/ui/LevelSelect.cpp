@@ -1,5 +1,7 @@
 #include "content/ui/LevelSelect.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "content/ui/MenuWidgets.h"
@@ -48,6 +50,23 @@ public:
     Engine::Ref<Engine::Text> label;
     void Start() override {
         if (item && label && item->levelSettings) label->text = item->levelSettings->Name();
+    }
+};
+
+// Names the world shown: its number and the idea it is built on.
+class WorldCaption : public Engine::Component {
+public:
+    Engine::Ref<WorldsNavigation> navigation;
+    Engine::Ref<Engine::Text> label;
+    void Update() override {
+        if (!navigation || !label) return;
+        static const char* const kIdeas[] = {"Wax and walking back", "Keys and doors", "Ice", "Teleporter pads",
+                                             "Everything together"};
+        const int index = navigation->currentIndex;
+        const int count = static_cast<int>(navigation->worlds.size());
+        std::string text = "World " + std::to_string(index + 1) + " of " + std::to_string(std::max(1, count));
+        if (index >= 0 && index < 5) text += ": " + std::string(kIdeas[index]);
+        if (label->text != text) label->text = text;
     }
 };
 
@@ -129,6 +148,11 @@ LevelSelector BuildLevelSelector(GameObject& parent, Vector2 position) {
     nav.nextButton = &next;
     nav.lastButton = &last;
     root.AddComponent<FocusDefect>();
+    GameObject& caption = L::Rect(parent, "WorldName", {0.5f, 1.f}, {0.f, 34.f}, {760.f, 44.f});
+    auto& captionLabel = L::Label(caption, "", 28.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    auto& naming = caption.AddComponent<WorldCaption>();
+    naming.navigation = &nav;
+    naming.label = &captionLabel;
     auto& controller = root.AddComponent<LevelMenuController>();
     controller._scrollViewContent = &contentRect;
     out.root = &root;
