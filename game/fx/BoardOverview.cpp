@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiScreen.h"
+#include "game/flow/PlayerOptions.h"
 
 namespace {
 float SmoothStep(float t) {
@@ -100,7 +101,9 @@ void BoardOverview::LateUpdate() {
     const float dt = world().time().unscaledDeltaTime;
     introTimer_ += dt;
     const bool wanted = introTimer_ < introHold || buttonHeld_ || ControlsHeld();
-    if (wanted)
+    if (Ashgrove::Core::PlayerOptions::ReducedMotion())
+        weight_ = wanted ? 1.f : 0.f;  // a cut, not a swing
+    else if (wanted)
         weight_ = std::min(1.f, weight_ + dt / std::max(0.01f, blendInTime));
     else
         weight_ = std::max(0.f, weight_ - dt / std::max(0.01f, blendOutTime));

@@ -88,11 +88,9 @@ public:
     int GetStarts(float time) const;
 
     void SetNextLevel(const LevelSettings* next) { nextLevel = next; }
-
-    // The short name the level selection and the HUD show ("First Light");
-    // empty when the record has none.
-    const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    // The name the level is shown by (HUD, win panel); empty when it has none.
+    const std::string& DisplayName() const { return displayName; }
+    void SetDisplayName(std::string name) { displayName = std::move(name); }
 
 private:
     int number = 0;
@@ -102,7 +100,7 @@ private:
     const MapGeneratorSettings* mapSettings = nullptr;
     const LevelSettings* nextLevel = nullptr;
     std::string soundBackground;
-    std::string name;
+    std::string displayName;
 };
 
 // The two ends of a colour-keyed pair of cells (teleporter pads).

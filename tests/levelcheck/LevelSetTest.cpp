@@ -19,9 +19,9 @@ TEST(LevelSet, FiveWorldsOfSixNamedLevelsEachWorldWithItsTune) {
     std::set<std::string> names;
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i]->Number(), static_cast<int>(i) + 1);
-        EXPECT_FALSE(levels[i]->Name().empty()) << i + 1;
-        EXPECT_LE(levels[i]->Name().size(), 20u) << "short enough for a button: " << levels[i]->Name();
-        names.insert(levels[i]->Name());
+        EXPECT_FALSE(levels[i]->DisplayName().empty()) << i + 1;
+        EXPECT_LE(levels[i]->DisplayName().size(), 20u) << "short enough for a button: " << levels[i]->DisplayName();
+        names.insert(levels[i]->DisplayName());
         // The chain runs in order and the last level leads to the title.
         EXPECT_EQ(levels[i]->NextLevel(), i + 1 < levels.size() ? levels[i + 1] : nullptr) << i + 1;
     }
@@ -58,6 +58,6 @@ TEST(LevelSet, ALevelRecordCarriesItsName) {
     LevelAssets assets;
     ASSERT_TRUE(assets.LoadFromText(
         R"({"levels": [{"number": 1, "name": "First Light", "nextLevel": 2}, {"number": 2}]})", {}));
-    EXPECT_EQ(assets.FindLevel(1)->Name(), "First Light");
-    EXPECT_EQ(assets.FindLevel(2)->Name(), "") << "a record without a name shows none";
+    EXPECT_EQ(assets.FindLevel(1)->DisplayName(), "First Light");
+    EXPECT_EQ(assets.FindLevel(2)->DisplayName(), "") << "a record without a name shows none";
 }

@@ -91,7 +91,7 @@ std::vector<std::string> DesignProblems(const LevelSettings& level, const LevelM
 void PrintSummaryLine(std::ostream& out, const LevelSettings& level, const LevelMeasures& m, LevelPlace place) {
     const LevelReport& r = m.report;
     out << "level " << level.Number() << " (world " << place.world << "." << place.indexInWorld;
-    if (!level.Name().empty()) out << ", \"" << level.Name() << "\"";
+    if (!level.DisplayName().empty()) out << ", \"" << level.DisplayName() << "\"";
     out << "): " << m.columns << "x" << m.rows;
     if (!r.solvable) {
         out << ", not solvable\n";
