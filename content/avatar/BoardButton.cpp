@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/fx/BoardOverview.h"
+#include "game/ui/InterfaceScale.h"
 
 namespace Content {
 
@@ -30,6 +31,9 @@ Engine::GameObject& BuildBoardButton(Engine::GameObject& canvas, BoardOverview* 
     const Engine::Vector2 bottomRight(1.f, 0.f);
     auto& button = MenuLook::MakeButton(canvas, "BoardButton", "Map", bottomRight, {-24.f, 24.f}, {110.f, 66.f},
                                         MenuLook::kButtonQuiet, 26.f);
+    // It rises over a tutorial card with the HUD's other bottom buttons.
+    if (auto* layout = canvas.GetComponent<Ashgrove::Level::UI::HudLayout>())
+        layout->bottomButtons.emplace_back(button.GetComponent<Engine::RectTransform>());
     auto& hold = button.gameObject().AddComponent<HoldToShowBoard>();
     hold.overview = overview;
     return button.gameObject();

@@ -159,16 +159,21 @@ LevelSelector BuildLevelSelector(GameObject& parent, Vector2 position) {
     nav.nextButton = &next;
     nav.lastButton = &last;
     root.AddComponent<FocusDefect>();
-    GameObject& caption = L::Rect(parent, "WorldName", {0.5f, 1.f}, {0.f, 34.f}, {760.f, 44.f});
-    auto& captionLabel = L::Label(caption, "", 28.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
-    auto& naming = caption.AddComponent<WorldCaption>();
-    naming.navigation = &nav;
-    naming.label = &captionLabel;
     auto& controller = root.AddComponent<LevelMenuController>();
     controller._scrollViewContent = &contentRect;
     out.root = &root;
     out.navigation = &nav;
     return out;
+}
+
+void AddWorldCaption(GameObject& parent, WorldsNavigation& navigation) {
+    // Under the worlds' strip: which world this is and its idea.
+    GameObject& caption = L::Rect(parent, "WorldName", {0.5f, 0.f}, {0.f, 18.f}, {760.f, 40.f});
+    caption.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.f);
+    auto& captionLabel = L::Label(caption, "", 26.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    auto& naming = caption.AddComponent<WorldCaption>();
+    naming.navigation = &navigation;
+    naming.label = &captionLabel;
 }
 
 }  // namespace Content
