@@ -61,3 +61,13 @@ TEST(LevelSet, ALevelRecordCarriesItsName) {
     EXPECT_EQ(assets.FindLevel(1)->DisplayName(), "First Light");
     EXPECT_EQ(assets.FindLevel(2)->DisplayName(), "") << "a record without a name shows none";
 }
+
+// A world's first level is to have no input along its route that spoils the
+// level: a side step that melts the last part is one.
+TEST(LevelSet, DeadEndsAlongARouteAreCounted) {
+    // First line is z = 0. With three parts the flag is reached on the last one.
+    const Board pocket = BoardFromText({"######", "#S..E#", "###.##", "######"}, 3);
+    EXPECT_EQ(DeadEndsAlongRoute(pocket, *ParseRoute("RRR")), 1) << "up from the third tile melts the last part";
+    const Board roomy = BoardFromText({"######", "#S..E#", "###.##", "######"}, 5);
+    EXPECT_EQ(DeadEndsAlongRoute(roomy, *ParseRoute("RRR")), 0) << "with parts to spare the side step can be undone";
+}

@@ -47,6 +47,20 @@ std::string Where(const ElementNeed& n) {
 }
 }  // namespace
 
+int DeadEndsAlongRoute(const Board& board, const std::vector<Direction>& route) {
+    int dead = 0;
+    State s = StartState(board);
+    for (size_t i = 0; i < route.size(); ++i) {
+        for (Direction d : kDirections) {
+            const StepResult step = Play(board, s, d);
+            if (step.Has(kRefused) || step.state.won) continue;
+            if (step.state.lost || !FindShortestWin(board, step.state).found) ++dead;
+        }
+        s = Play(board, s, route[i]).state;
+    }
+    return dead;
+}
+
 std::vector<std::string> DesignProblems(const LevelSettings& level, const LevelMeasures& m, LevelPlace place,
                                         const std::optional<std::string>& shippedRoute) {
     std::vector<std::string> out;
@@ -80,6 +94,9 @@ std::vector<std::string> DesignProblems(const LevelSettings& level, const LevelM
     }
     if (place.indexInWorld == 1) {
         if (r.minMoves > 10) out.push_back("a world's first level takes ten inputs or fewer");
+        if (const int n = DeadEndsAlongRoute(m.board, r.route); n > 0)
+            out.push_back("a world's first level has " + std::to_string(n) +
+                          " dead-end inputs along its optimal route (it should have none)");
     }
     if (place.world >= 2 && place.indexInWorld > 1) {
         if (!r.budgetMatters) out.push_back("a shortest route that ignores wax also wins: the budget decides nothing");

@@ -45,6 +45,10 @@ struct LevelPlace {
     int indexInWorld = 1;
 };
 
+// Inputs that, played from a state on `route` (before any of its inputs), lead
+// to a state from which the flag can no longer be reached.
+int DeadEndsAlongRoute(const Ashgrove::Rules::Board& board, const std::vector<Ashgrove::Rules::Direction>& route);
+
 // What the level set asks of a level that this one does not give: solvable;
 // its record's star times from the rule; its shipped route one of the
 // optimal ones; every piece, key and pad pair needed; the first level of a
