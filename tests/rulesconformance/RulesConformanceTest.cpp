@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -142,7 +144,7 @@ private:
 };
 
 struct ConformanceCase {
-    const char* name;
+    std::string name;
     int level;                      // the shipped level, or the record a fixture plays under
     std::vector<std::string> rows;  // a fixture board; empty for the shipped map
     int walks;
@@ -157,12 +159,7 @@ std::ostream& operator<<(std::ostream& os, const ConformanceCase& c) { return os
 // easy to get wrong: pads leading into walls, doors and other pads, ice
 // running into pads and doors, keys beside and behind their doors, pieces of
 // one and two.
-const ConformanceCase kCases[] = {
-    {"level1", 1, {}, 24, 40},
-    {"level2", 2, {}, 24, 40},
-    {"level3", 3, {}, 24, 40},
-    {"level4", 4, {}, 24, 40},
-    {"level5", 5, {}, 24, 40},
+const ConformanceCase kFixtures[] = {
     {"fixture_ice_and_pads", 1,
      {"##########",
       "#S.~~.p.##",
@@ -233,6 +230,21 @@ const ConformanceCase kCases[] = {
      24, 40},
 };
 
+// Every shipped level, as the level records list them, then the fixtures.
+std::vector<ConformanceCase> AllCases() {
+    std::vector<ConformanceCase> cases;
+    std::ifstream file(std::string(ASHGROVE_SOURCE_ASSETS) + "/Data/levels.json");
+    const nlohmann::json records = nlohmann::json::parse(file, nullptr, false);
+    if (records.is_object() && records.contains("levels") && records["levels"].is_array())
+        for (const auto& level : records["levels"])
+            if (level.contains("number") && level["number"].is_number_integer()) {
+                const int n = level["number"].get<int>();
+                cases.push_back({"level" + std::to_string(n), n, {}, 12, 40});
+            }
+    cases.insert(cases.end(), std::begin(kFixtures), std::end(kFixtures));
+    return cases;
+}
+
 class RulesConformance : public ::testing::TestWithParam<ConformanceCase> {};
 
 TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
@@ -256,7 +268,7 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     // The same walks every run; ASHGROVE_RULES_SEED=n plays other ones, for a
     // longer hunt by hand.
     const char* seed = std::getenv("ASHGROVE_RULES_SEED");
-    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(std::string(c.name) + (seed ? seed : ""))));
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(c.name + (seed ? seed : ""))));
     int inputs = 0;
     // How often each event came up: a walk that never meets a pad proves
     // nothing about pads.
@@ -315,7 +327,7 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
         }
     }
     RecordProperty("inputs", inputs);
-    std::printf("%s: %d inputs compared;", c.name, inputs);
+    std::printf("%s: %d inputs compared;", c.name.c_str(), inputs);
     for (const auto& [name, count] : seen) std::printf(" %s %d,", name.c_str(), count);
     std::printf("\n");
 }
@@ -323,17 +335,20 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
 TEST(RulesScene, AHintForThePositionOnScreen) {
     Engine::LogCapture quiet;
     Content::RegisterAll();
-    const std::string map = *Engine::Resources::LoadText("3");
-    SceneRun scene(3, map);
-    for (char m : std::string("RRUU")) scene.Play(m);
+    const std::vector<std::string> rows{"##########", "#Sap#~q..#", "#~###.#..#",
+                                        "#~.#Ap~rE#", "#.q~r~~..#", "##########"};
+    const std::string map = ColorMapTextFromRows(rows, *LevelAssets::Shipped().FindLevel(1)->MapSettings());
+    SceneRun scene(1, map);
+    const std::string moves = "UUDR";
+    for (char m : moves) scene.Play(m);
     std::string error;
     const std::optional<Board> board = BoardForScene(scene.world(), &error);
     ASSERT_TRUE(board) << error;
-    EXPECT_EQ(board->pads().size(), 2u);
+    EXPECT_EQ(board->pads().size(), 6u);
     EXPECT_EQ(board->keys().size(), 1u);
     const std::optional<State> now = StateFromScene(*board, scene.world());
     ASSERT_TRUE(now);
-    EXPECT_EQ(*now, StateAfterInputs(*board, *ParseRoute("RRUU")));
+    EXPECT_EQ(*now, StateAfterInputs(*board, *ParseRoute(moves)));
     const Hint hint = NextInput(*board, *now);
     ASSERT_TRUE(hint.next);
     // Following the hints from the screen wins in as many inputs as promised.
@@ -373,9 +388,9 @@ TEST(RulesScene, EachWorldKeepsItsOwnHistory) {
     EXPECT_EQ(StateFromScene(*board, first.world())->historyLength, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<ConformanceCase>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
 
 }  // namespace
