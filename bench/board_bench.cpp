@@ -49,23 +49,62 @@ const LevelSettings& ShippedLevel() {
     return *LevelAssets::Shipped().FirstLevel();
 }
 
+// What a player waits for when a level opens: the world and the board
+// built from a parsed map. The teardown is timed on its own below.
 void BM_BuildBoard(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
     const int n = static_cast<int>(state.range(0));
     ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
     for (auto _ : state) {
-        state.PauseTiming();
-        auto fixture = std::make_unique<BoardFixture>(ShippedLevel());
-        state.ResumeTiming();
+        auto fixture = std::make_unique<BoardFixture>(level);
         fixture->generator->GenerateCubesPerPixel(map);
         benchmark::DoNotOptimize(fixture->generator->GetObstaclesPosition().size());
+        // Leaving is paid by the next benchmark; here it stays off the clock.
         state.PauseTiming();
         fixture.reset();
         state.ResumeTiming();
     }
     state.counters["cells/s"] = benchmark::Counter(double(n) * n, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_BuildBoard)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
+
+// What a player waits for when leaving or restarting a level: every object
+// of the board disabled, destroyed and freed.
+void BM_TearDownBoard(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int n = static_cast<int>(state.range(0));
+    ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
+    size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<BoardFixture>(level);
+        fixture->generator->GenerateCubesPerPixel(map);
+        fixture->world.RunFrame(1.f / 60.f);  // every component awake and started, as in play
+        objects = fixture->world.AllObjects().size();
+        state.ResumeTiming();
+        fixture.reset();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["objects/s"] = benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
+
+// Build, one frame and teardown together: a restart of a level of this size.
+void BM_BuildAndTearDownBoard(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int n = static_cast<int>(state.range(0));
+    ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
+    for (auto _ : state) {
+        auto fixture = std::make_unique<BoardFixture>(level);
+        fixture->generator->GenerateCubesPerPixel(map);
+        fixture->world.RunFrame(1.f / 60.f);
+        fixture.reset();
+    }
+}
+BENCHMARK(BM_BuildAndTearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
 
 void BM_ParseColorMap(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
