@@ -43,6 +43,7 @@ gather_seeds() {
 }
 
 build() {
+  mkdir -p "$ROOT/build"
   cmake --preset fuzz > "$ROOT/build/fuzz-configure.log" 2>&1 || { cat "$ROOT/build/fuzz-configure.log"; exit 1; }
   cmake --build --preset fuzz -j "$JOBS"
 }
