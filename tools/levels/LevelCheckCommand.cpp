@@ -294,6 +294,13 @@ int RunCheck(const Arguments& a, const Engine::LogCapture& loading, std::ostream
         return 1;
     }
     if (a.levels.empty()) {
+        // Checking nothing is no pass: the records themselves are broken.
+        if (assets.Levels().empty()) {
+            for (const Engine::LogLine& line : loading.Lines())
+                if (line.level == Engine::LogLevel::Warning) err << "ashgrove-levels: " << line.text << "\n";
+            err << "ashgrove-levels: no level record could be read\n";
+            return 1;
+        }
         // The chain from the first level, then any record it does not reach.
         std::set<const LevelSettings*> seen;
         for (const LevelSettings* l = assets.FirstLevel(); l && seen.insert(l).second; l = l->NextLevel())
@@ -366,6 +373,7 @@ int RunLevelCheck(const std::vector<std::string>& args, std::ostream& out, std::
     // What the records' reader finds wrong is shown when no level is left.
     Engine::LogCapture loading;
     Content::RegisterAll();
+    LevelAssets::Shipped();
     if (a.command == "solve") return RunSolve(a, out, err);
     if (a.command == "hint") return RunHint(a, out, err);
     return RunCheck(a, loading, out, err);
