@@ -28,16 +28,16 @@ namespace Content {
 using Engine::GameObject;
 using Engine::Vector2;
 
-namespace {
-
 void MenuMusic(Engine::World& world) {
     GameObject& music = world.CreateGameObject("MenuMusic");
     music.AddComponent<Engine::AudioSource>().SetLoop(true);
     auto& player = music.AddComponent<Ashgrove::Core::AudioSourcePlayer>();
     player._soundType = Ashgrove::Core::SoundType::SONG;
-    player.Clip = FindSound(SoundNames::HearthWaltz);
+    player.Clip = FindSound(SoundNames::TitleTheme);
     player._playOnAwake = true;
 }
+
+namespace {
 
 // Quit under the other buttons, and the question Escape asks first.
 void BuildQuit(GameObject& canvas, GameObject& buttons) {
@@ -89,7 +89,7 @@ void BuildMainMenuScene(Engine::World& world) {
     GameObject& title = MenuLook::Rect(canvas, "Title", topLeft, {70.f, -60.f}, {560.f, 110.f});
     MenuLook::Line(title, "Ashgrove", 92.f, Engine::TextAnchor::MiddleLeft, MenuLook::kInk, true).shadowOffset =
         Vector2(3.f, -4.f);
-    GameObject& tagline = MenuLook::Rect(canvas, "Tagline", topLeft, {76.f, -168.f}, {560.f, 40.f});
+    GameObject& tagline = MenuLook::Rect(canvas, "Tagline", topLeft, {76.f, -172.f}, {560.f, 40.f});
     MenuLook::Line(tagline, "A wax child's way across the embers", 26.f, Engine::TextAnchor::MiddleLeft,
                    MenuLook::kMutedInk);
 
