@@ -329,6 +329,13 @@ bool CheckLevel(const LevelSettings& level, LevelPlace place, const std::optiona
 int RunCheck(const Arguments& a, const Engine::LogCapture& loading, std::ostream& out, std::ostream& err) {
     LevelAssets& assets = LevelAssets::Shipped();
     std::vector<const LevelSettings*> levels;
+    // Checking nothing is no pass: the records themselves are broken.
+    if (assets.Levels().empty()) {
+        for (const Engine::LogLine& line : loading.Lines())
+            if (line.level == Engine::LogLevel::Warning) err << "ashgrove-levels: " << line.text << "\n";
+        err << "ashgrove-levels: no level record could be read\n";
+        return 1;
+    }
     if (a.levels.empty()) {
         // Checking nothing is no pass: the records themselves are broken.
         if (assets.Levels().empty()) {
