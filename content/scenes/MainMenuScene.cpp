@@ -38,6 +38,8 @@ void MenuMusic(Engine::World& world) {
 }  // namespace
 
 void BuildMainMenuScene(Engine::World& world) {
+    // A menu's slow motion reads smoothly at half the play rate, for half the power.
+    world.time().targetFrameRate = 30.f;
     CreatePersistentObjects(world);
     BuildTitleDiorama(world);
     MenuMusic(world);
