@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libpugixml-dev
-  nlohmann-json3-dev libtweeny-dev libfmt-dev libimgui-dev
+  nlohmann-json3-dev libtweeny-dev libfmt-dev libimgui-dev libcli11-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri

@@ -9,7 +9,7 @@ namespace Content {
 std::vector<Engine::AudioClipPtr> GameSounds::All() const {
     return {waxStep,  waxStepReverse, lowPartsHeartbeat, meltShimmer, restoreShimmer, waxPickup, doorOpen,
             teleport, iceSlide,       winSparkle,        winChime,    winTune,        gameOver,  starChime,
-            uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz};
+            uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz,    wallBump};
 }
 
 GameSounds MakeSounds() {
@@ -26,11 +26,18 @@ GameSounds MakeSounds() {
         {&s.winTune, Recipes::WinTune},         {&s.gameOver, Recipes::GameOver},
         {&s.starChime, Recipes::StarChime},     {&s.uiClick, Recipes::UiClick},
         {&s.uiResume, Recipes::UiResume},       {&s.emberLullaby, Recipes::EmberLullaby},
-        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz}};
+        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz},
+        {&s.wallBump, Recipes::WallBump}};
     std::vector<std::future<Engine::AudioClipPtr>> made;
     for (const auto& job : jobs) {
         try {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+            // The browser build has no threads, and its library waits forever
+            // on a launch that cannot start one.
+            made.push_back(std::async(std::launch::deferred, job.second));
+#else
             made.push_back(std::async(std::launch::async, job.second));
+#endif
         } catch (const std::system_error&) {
             // No thread to spare: it is made here instead.
             made.push_back(std::async(std::launch::deferred, job.second));

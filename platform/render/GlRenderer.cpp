@@ -458,6 +458,12 @@ void GlRenderer::DrawOpaque() {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture_);
         glActiveTexture(GL_TEXTURE0);
+    } else {
+        // Nor may a colour texture left there by the last frame's post pass
+        // stay on it (WebGL refuses the draw).
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -3,10 +3,19 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/GlslEs.h"
+#endif
+
 namespace Platform {
 namespace {
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 takes GLSL ES: the desktop sources are rewritten as they load.
+    const std::string es = Web::ToGlslEs(source);
+    source = es.c_str();
+#endif
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);

@@ -1,0 +1,112 @@
+// The game's loop in a browser. A page may not block, so the loop body runs
+// once per display refresh from the browser's animation-frame callback
+// (emscripten_set_main_loop); everything else is the desktop loop's order:
+// events, the engine's frame, the 3D pass and the interface, then the stored
+// settings are carried to the browser's storage if the frame saved them.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "platform/host/GameHost.h"
+#include "platform/host/HostHooks.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebStorage.h"
+
+namespace Platform {
+namespace {
+
+// The renderer string behind WebGL's generic one, where the browser tells it.
+EM_JS(char*, UnmaskedRendererName, (), {
+    var gl = Module.ctx || (typeof GLctx !== 'undefined' ? GLctx : null);
+    var name = '';
+    if (gl) {
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+    }
+    return stringToNewUTF8(String(name || ''));
+});
+
+struct LoopState {
+    Window* window = nullptr;
+    GlRenderer* renderer = nullptr;
+    Engine::World* world = nullptr;
+    int width = 0, height = 0;
+    double lastMs = 0.0;
+    long frames = 0;
+};
+LoopState g_loop;
+
+void RunOneFrame() {
+    LoopState& s = g_loop;
+    Hooks::BeginEvents();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Hooks::ForwardEvent(e, s.window->handle());
+
+    s.window->DrawableSize(s.width, s.height);
+    const double now = emscripten_get_now();
+    // The engine clamps long gaps (a tab in the background) itself.
+    float delta = s.frames == 0 ? 1.f / 60.f : float((now - s.lastMs) / 1000.0);
+    s.lastMs = now;
+
+    Hooks::BeforeFrame(*s.world);
+    s.world->RunFrame(delta);
+    ++s.frames;
+    if (s.frames == 1) Web::FirstFrameDrawn();
+    Web::Storage::AfterFrame();
+}
+
+}  // namespace
+
+GameHost::GameHost() = default;
+GameHost::~GameHost() {
+    Hooks::CloseServices();
+    renderer_.reset();
+}
+
+bool GameHost::Open(const WindowConfig& config, std::string& error) {
+    if (!window_.Open(config, error)) return false;
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->Init(error)) return false;
+    Hooks::OpenServices();
+    return true;
+}
+
+bool GameHost::IsSoftwareRenderer() {
+    char* name = UnmaskedRendererName();
+    const std::string renderer = name ? name : "";
+    free(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+int GameHost::Run(Engine::World& world, const RunOptions& options) {
+    if (options.msaaSamples >= 0) {
+        renderer_->settings.msaaSamples = options.msaaSamples;
+    } else if (IsSoftwareRenderer()) {
+        // As on the desktop: a renderer on the CPU gets the cheaper frame.
+        renderer_->settings.msaaSamples = 0;
+        renderer_->settings.shadowMap = false;
+        renderer_->settings.bloomFirstDivisor = 4;
+        renderer_->settings.bloomLevels = 3;
+        renderer_->settings.renderScale = 0.75f;
+    }
+    g_loop.window = &window_;
+    g_loop.renderer = renderer_.get();
+    g_loop.world = &world;
+    world.drawHook = [] {
+        g_loop.renderer->Render(*g_loop.world, g_loop.width, g_loop.height);
+        Hooks::DrawInterface(*g_loop.world, g_loop.width, g_loop.height);
+    };
+    Web::Page::Attach(world);
+    // Never returns: the browser calls the frame from now on, and main's
+    // objects (the world among them) stay alive, as its stack is not unwound.
+    emscripten_set_main_loop(RunOneFrame, 0, 1);
+    return 0;
+}
+
+}  // namespace Platform
