@@ -32,13 +32,19 @@ public:
     const std::string& shader() const { return shader_; }
     std::string name;
 
+    // Setting the value a property has already changes nothing (and keeps
+    // the version, so a still frame stays still).
     void SetColor(std::string_view prop, const Color& c) {
+        auto it = colors_.find(prop);
+        if (it != colors_.end() && it->second == c) return;
         colors_[std::string(prop)] = c;
         Touch();
     }
     Color GetColor(std::string_view prop) const;
     bool HasColor(std::string_view prop) const { return colors_.find(prop) != colors_.end(); }
     void SetFloat(std::string_view prop, float v) {
+        auto it = floats_.find(prop);
+        if (it != floats_.end() && it->second == v) return;
         floats_[std::string(prop)] = v;
         Touch();
     }
