@@ -2,6 +2,7 @@
 // board with many live objects and a moving rigid body.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "content/Content.h"
@@ -10,18 +11,26 @@
 #include "engine/physics/Collider.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/MapGenerator.h"
+#include "tools/mapconv/LevelSketch.h"
 
 namespace {
 
 // A square map of ground with a wall ring, walls and wax pieces sprinkled in.
 std::string SquareMap(int n) {
+    // The shipped legend's colours for its sketch letters.
+    static const std::array<std::string, 256> cells = [] {
+        std::array<std::string, 256> out;
+        for (char c : {'#', 'w', '.', 'S'}) out[static_cast<unsigned char>(c)] = SketchCell(c).value_or("1-1-1");
+        return out;
+    }();
     std::string s;
     s.reserve(static_cast<size_t>(n) * n * 6);
     for (int z = 0; z < n; ++z) {
         for (int x = 0; x < n; ++x) {
             bool edge = x == 0 || z == 0 || x == n - 1 || z == n - 1;
-            const char* cell = edge ? "0.2509804-0.2509804-0.2509804" : ((x * 7 + z * 3) % 11 == 0 ? "1-1-0" : "1-1-1");
-            if (x == 1 && z == 1) cell = "0-1-0";
+            char letter = edge ? '#' : ((x * 7 + z * 3) % 11 == 0 ? 'w' : '.');
+            if (x == 1 && z == 1) letter = 'S';
+            const std::string& cell = cells[static_cast<unsigned char>(letter)];
             s += cell;
             if (x + 1 < n) s += ',';
         }

@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "content/avatar/BoardButton.h"
 #include "content/avatar/Hud.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/EndSequences.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/ui/GameplayMenus.h"
 #include "content/ui/MenuInput.h"
+#include "content/ui/SaveNoticeCanvas.h"
 #include "content/ui/TutorialSlides.h"
 #include "content/themes/Decorations.h"
 #include "content/themes/Themes.h"
@@ -21,7 +23,12 @@
 #include "game/elements/GameOverCtrl.h"
 #include "game/elements/Win.h"
 #include "game/flow/GameManager.h"
+#include "game/input/GameplayShortcuts.h"
 #include "game/flow/LevelManager.h"
+#include "game/fx/BoardOverview.h"
+#include "game/flow/PlayerOptions.h"
+#include "game/flow/ResumeKeeper.h"
+#include "game/ui/InterfaceScale.h"
 #include "game/fx/CaptureScreenShots.h"
 #include "game/fx/GUI_Demo.h"
 #include "game/fx/NoiseLightIntensity.h"
@@ -38,10 +45,12 @@ using Engine::Vector3;
 
 namespace {
 
-// Until the tracking camera arrives, the camera looks down at the whole board.
+// Until the tracking camera arrives, the camera looks down at the whole board;
+// the overview shows all of it for the first moments of the level.
 void FrameBoard(Engine::World& world, const MapGenerator& map) {
     GameObject* cam = world.Find("Main Camera");
     if (!cam) return;
+    if (auto* overview = cam->GetComponent<BoardOverview>()) overview->SetBoard(map.columns(), map.rows());
     float w = static_cast<float>(std::max(1, map.columns()));
     float d = static_cast<float>(std::max(1, map.rows()));
     Vector3 centre((w - 1.f) * 0.5f, 0.f, (d - 1.f) * 0.5f);
@@ -65,6 +74,7 @@ void CreatePersistentObjects(Engine::World& world) {
     manager.randomMaterial = &ShippedThemes();
     CreateSoundObjects(world);
     CreateMenuInput(world);
+    BuildSaveNotice(world);
 }
 
 void BuildGameplayScene(Engine::World& world) {
@@ -73,6 +83,8 @@ void BuildGameplayScene(Engine::World& world) {
     GameObject& systems = world.CreateGameObject("Systems");
     systems.AddComponent<Ashgrove::Core::CommandsManager>();
     auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
+    systems.AddComponent<Ashgrove::Core::GameplayShortcuts>();
+    systems.AddComponent<Ashgrove::Core::ResumeKeeper>();
 
     GameObject& music = CreateLevelMusic(world);
 
@@ -90,9 +102,9 @@ void BuildGameplayScene(Engine::World& world) {
         avatar->SetName("Pipkin");
         input.playerMovement = avatar->GetComponent<PlayerMovement>();
     }
-    BuildHud(world, avatar);
+    GameObject& hud = BuildHud(world, avatar);
     BuildLevelMenus(world);
-    if (TutorialInScenes()) BuildTutorials(world);
+    if (TutorialInScenes()) BuildTutorials(world).AddComponent<Ashgrove::Level::UI::InterfaceScaler>();
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();
@@ -112,14 +124,20 @@ void BuildGameplayScene(Engine::World& world) {
     cam.fieldOfView = 50.f;
     cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
     // Takes the view to the live virtual camera (win, game over) and back.
-    camera.AddComponent<Engine::CameraBrain>();
+    auto& brain = camera.AddComponent<Engine::CameraBrain>();
+    // Reduced motion: the view cuts to the win and game-over shots instead of swinging.
+    if (Ashgrove::Core::PlayerOptions::ReducedMotion()) brain.blendTime = 0.f;
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
     auto& tracking = camera.AddComponent<TrackingCamera>();
-    tracking.offset = Vector3(0.f, 7.6f, -4.4f);
-    tracking._focusOffset = Vector3(0.f, 0.f, 1.3f);
+    // High and a little behind, looking ahead of the child: the rows in
+    // front of it and a flag a few tiles away stay in the picture.
+    tracking.offset = Vector3(0.f, 8.6f, -4.6f);
+    tracking._focusOffset = Vector3(0.f, 0.f, 1.9f);
+    auto& overview = camera.AddComponent<BoardOverview>();
     // The avatar's position reaches every shader: the tiles glow around it.
     camera.AddComponent<ShaderLightByDistance>();
+    BuildBoardButton(hud, &overview);
     camera.AddComponent<CaptureScreenShots>();
     // The avatar's candle flickers.
     if (avatar)

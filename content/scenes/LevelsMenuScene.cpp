@@ -20,6 +20,7 @@ void BuildLevelsMenuScene(Engine::World& world) {
     // A menu's slow motion reads smoothly at half the play rate, for half the power.
     world.time().targetFrameRate = 30.f;
     CreatePersistentObjects(world);
+    MenuMusic(world);
     GameObject& camera = world.CreateGameObject("Main Camera");
     auto& cam = camera.AddComponent<Engine::Camera>();
     cam.isMain = true;
@@ -44,7 +45,7 @@ void BuildLevelsMenuScene(Engine::World& world) {
     // The strip of worlds; its first level button takes the selection.
     GameObject& strip = MenuLook::Rect(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});
     LevelSelector selector = BuildLevelSelector(strip, {0.f, 0.f});
-    (void)selector;
+    if (selector.navigation) AddWorldCaption(strip, *selector.navigation);
 }
 
 }  // namespace Content

@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "game/avatar/PieceReconstruct.h"
 #include "game/elements/DisplaceGround.h"
+#include "content/templates/ColourSymbols.h"
 #include "game/elements/Door.h"
 #include "game/elements/EndPrefab.h"
 #include "game/elements/IceCube.h"
@@ -76,6 +77,8 @@ struct Looks {
     std::shared_ptr<Engine::Material> sheen =
         LitLook("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
     std::shared_ptr<Engine::Material> halo = LitLook("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
+    std::shared_ptr<Engine::Material> landing =
+        LitLook("LandingMark", {1.f, 0.96f, 0.88f, 0.24f}, {0.12f, 0.11f, 0.1f, 1.f});
     std::shared_ptr<Engine::Material> lock = LitLook("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
 };
 
@@ -84,8 +87,18 @@ Looks& L() {
     return looks;
 }
 
-void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
+void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look, Color contrast = kContrastGround) {
     Part(go, "Block", "RoundedBox", look, {0.f, -0.5f, 0.f}, {0.96f, 1.f, 0.96f});
+    auto& high = go.AddComponent<HighContrastLook>();
+    high.colour = contrast;
+    high.parts = {"Block"};
+}
+
+// The faint plate that shows where a flying tile lands.
+void LandingPlate(GameObject& go) {
+    GameObject& plate = PlainPart(go, "LandingMark", "Box", L().landing, {0.f, -0.01f, 0.f}, {0.9f, 0.02f, 0.9f});
+    plate.GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    plate.AddComponent<LandingMark>().tile = &go;
 }
 
 // A frame of two posts and a lintel, and two panels that swing open on
@@ -114,6 +127,16 @@ void DoorTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int
     panels.skin = panelR.GetComponent<Engine::SkinnedMeshRenderer>();
     panels.lock = lockPart.GetComponent<Engine::MeshRenderer>();
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
+    // The key's symbol on the lintel and on both faces of both panels.
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 1.4f, 0.f}, 0.3f, true);
+    for (auto [hinge, x] : {std::pair{&hingeL, 0.2f}, std::pair{&hingeR, -0.2f}})
+        for (float side : {-1.f, 1.f}) {
+            GameObject& face = AddSymbol(*hinge, KeySymbol(linkIndex), {x, 0.85f, side * 0.065f}, 0.22f, true);
+            face.transform().SetLocalRotation(Engine::EulerDegrees(90.f, 0.f, 0.f));
+        }
+    auto& safe = go.AddComponent<SafePaletteLook>();
+    safe.colour = SafeDoorColour(linkIndex);
+    safe.parts = {"PanelL", "PanelR"};
     auto& door = go.AddComponent<::Door>();
     door.linkIndex = linkIndex;
     door.keyBone = &bone;
@@ -126,6 +149,12 @@ void KeyTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int 
     Part(go, "Bow", "Cylinder", look, {0.f, 0.55f, -0.12f}, {0.26f, 0.06f, 0.26f});
     Part(go, "Shaft", "Box", look, {0.f, 0.55f, 0.1f}, {0.06f, 0.06f, 0.36f});
     Part(go, "Bit", "Box", look, {0.f, 0.5f, 0.24f}, {0.05f, 0.1f, 0.08f});
+    // Its door's symbol, on both faces of the bow.
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 0.59f, -0.12f}, 0.2f, true);
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 0.51f, -0.12f}, 0.2f, true);
+    auto& safe = go.AddComponent<SafePaletteLook>();
+    safe.colour = SafeKeyColour(linkIndex);
+    safe.parts = {"Bow", "Shaft", "Bit"};
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
     auto& floating = go.AddComponent<FloatingObjects>();
     floating.factor = 4.f;
@@ -136,9 +165,19 @@ void KeyTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int 
     key.linkIndex = linkIndex;
 }
 
-void WaxPiece(GameObject& go, float height, int value) {
-    Part(go, "Wax", "Cylinder", L().wax, {0.f, height * 0.5f, 0.f}, {0.22f, height, 0.22f});
-    Part(go, "Wick", "Sphere", L().wick, {0.f, height + 0.05f, 0.f}, {0.07f, 0.1f, 0.07f});
+// A wax piece is upright candles on a small dish, one candle per part it
+// gives back: a two-part piece reads as a pair from any height of camera.
+void WaxPiece(GameObject& go, int value) {
+    Part(go, "Dish", "Cylinder", L().pole, {0.f, 0.02f, 0.f}, {0.46f, 0.04f, 0.46f});
+    const float height = 0.3f;
+    for (int i = 0; i < value; ++i) {
+        const float x = value == 1 ? 0.f : (i == 0 ? -0.11f : 0.11f);
+        const float h = height - 0.06f * static_cast<float>(i);
+        const std::string wax = i == 0 ? "Wax" : "Wax" + std::to_string(i + 1);
+        const std::string wick = i == 0 ? "Wick" : "Wick" + std::to_string(i + 1);
+        Part(go, wax.c_str(), "Cylinder", L().wax, {x, 0.04f + h * 0.5f, 0.f}, {0.18f, h, 0.18f});
+        Part(go, wick.c_str(), "Sphere", L().wick, {x, 0.04f + h + 0.05f, 0.f}, {0.07f, 0.1f, 0.07f});
+    }
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
     auto& piece = go.AddComponent<Ashgrove::Avatar::PieceReconstruct>();
     piece.PieceValue = value;
@@ -155,16 +194,18 @@ void RegisterBoardTemplates() {
     // Ground waits below and flies in as the avatar comes near.
     Registry::RegisterTemplate("NormalGround2", [ground](GameObject& go) {
         GroundBlock(go, L().ground);
+        LandingPlate(go);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("StartGround", [ground](GameObject& go) {
-        GroundBlock(go, L().start);
+        GroundBlock(go, L().start, kContrastStart);
+        LandingPlate(go);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("IceGround", [ground](GameObject& go) {
-        GroundBlock(go, L().ice);
+        GroundBlock(go, L().ice, kContrastIce);
         // Streaks of frost catch the light across the top.
         GameObject& a = PlainPart(go, "SheenA", "Box", L().sheen, {-0.12f, 0.005f, 0.05f}, {0.08f, 0.01f, 0.7f});
         a.transform().SetLocalRotation(Engine::EulerDegrees(0.f, 35.f, 0.f));
@@ -177,6 +218,9 @@ void RegisterBoardTemplates() {
     Registry::RegisterTemplate("Wall", [](GameObject& go) {
         // Low enough that the camera sees the path over the walls.
         Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.3f, 0.f}, {1.f, 1.4f, 1.f});
+        auto& high = go.AddComponent<HighContrastLook>();
+        high.colour = kContrastWall;
+        high.parts = {"Block"};
     });
     Registry::RegisterTemplate("End", [elements](GameObject& go) {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});
@@ -192,8 +236,8 @@ void RegisterBoardTemplates() {
         CellTrigger(go, elements);
         go.AddComponent<EndPrefab>();
     });
-    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 0.25f, 1); });
-    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 0.4f, 2); });
+    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 1); });
+    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 2); });
     Registry::RegisterTemplate("Teleporter", [elements](GameObject& go) {
         // Stands half a tile lower than the ground: its block reaches the same top.
         Part(go, "Block", "RoundedBox", L().padBase, {0.f, 0.f, 0.f}, {0.96f, 1.f, 0.96f});
@@ -201,6 +245,8 @@ void RegisterBoardTemplates() {
         PlainPart(go, "Halo", "Cylinder", L().halo, {0.f, 0.6f, 0.f}, {0.5f, 0.12f, 0.5f});
         go.AddComponent<PadGlow>().glow = pad.GetComponent<Engine::MeshRenderer>();
         go.AddComponent<Teleporter>().teleportClip = Engine::AudioClips::Find(std::string(SoundNames::Teleport));
+        // After the pad has taken its pair's colour: the pair's symbol.
+        go.AddComponent<PadSymbolLook>();
         go.SetLayer(elements);
         auto& c = go.AddComponent<Engine::BoxCollider>();
         c.isTrigger = true;

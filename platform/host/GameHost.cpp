@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/host/FramePacer.h"
@@ -124,6 +125,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         if (first) forceDraw = true;
         world.RunFrame(delta);
         forceDraw = false;
+        // The title's Quit: the frame is drawn and the loop ends after it.
+        if (Engine::Application::quitRequested()) quit = true;
 
         if (saveRequested) {
             saveRequested = false;

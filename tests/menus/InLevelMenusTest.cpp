@@ -13,6 +13,7 @@
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/StartAnimation.h"
+#include "tools/levels/LevelReplay.h"
 #include "game/ui/WinMenu.h"
 
 using Ashgrove::Core::SoundManager;
@@ -186,7 +187,8 @@ TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
         EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
     }
 
-    // A new run keeps the stored volume; the switches start on again.
+    // A new run keeps the stored volume and the switches as they were left.
+    const bool fxOnWhenLeft = Engine::PlayerPrefs::GetInt("PauseFxState", 1) == 1;
     Scene::keepPrefs = true;
     Scene again;
     Scene::keepPrefs = false;
@@ -195,7 +197,8 @@ TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
     again.Frames(1);
     auto& musicAgain = *again.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
     EXPECT_NEAR(musicAgain.value(), 40.f, 1.f);
-    EXPECT_FALSE(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn());
+    EXPECT_EQ(SoundManager::Get()->IsFxEnabled, fxOnWhenLeft);
+    EXPECT_EQ(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), !fxOnWhenLeft);
 }
 
 TEST(InLevelMenus, LastMeltOpensGameOverAndRestoreRewindsToTheStart) {
@@ -407,7 +410,11 @@ TEST(InLevelMenus, WinningTheShippedFirstLevelOpensTheWinPanelAndNextPlaysTheSec
     MenuTest::Options o;
     o.rows.clear();
     Scene s(o);
-    for (char c : std::string("RRRRUUUDLLLLU")) {
+    // The shipped level's own recorded route.
+    const std::optional<std::string> route = ShippedRoute(1);
+    ASSERT_TRUE(route);
+    for (char c : *route) {
+        if (c == ' ') continue;
         const char* key = c == 'R' ? "d" : c == 'L' ? "a" : c == 'U' ? "w" : "s";
         ASSERT_TRUE(s.Step(key)) << c;
     }
