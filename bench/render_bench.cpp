@@ -57,6 +57,7 @@ void StillBoard(benchmark::State& state) {
     state.counters["drawn"] = double(list.opaque.size() + list.transparent.size());
     state.counters["batches"] = double(list.opaqueBatches.size() + list.transparent.size());
     state.counters["culled"] = double(list.culled);
+    state.counters["opaqueTriangles"] = double(list.OpaqueWork().triangles);
 }
 
 // Every tile moves every frame, as when the ground flies in: no cached placement helps.

@@ -17,6 +17,8 @@ namespace Content {
 using Engine::GameObject;
 
 void BuildLevelsMenuScene(Engine::World& world) {
+    // A menu's slow motion reads smoothly at half the play rate, for half the power.
+    world.time().targetFrameRate = 30.f;
     CreatePersistentObjects(world);
     MenuMusic(world);
     GameObject& camera = world.CreateGameObject("Main Camera");

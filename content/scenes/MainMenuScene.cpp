@@ -76,6 +76,8 @@ void BuildQuit(GameObject& canvas, GameObject& buttons) {
 }  // namespace
 
 void BuildMainMenuScene(Engine::World& world) {
+    // A menu's slow motion reads smoothly at half the play rate, for half the power.
+    world.time().targetFrameRate = 30.f;
     CreatePersistentObjects(world);
     BuildTitleDiorama(world);
     MenuMusic(world);

@@ -27,10 +27,17 @@ void AudioNullSink::Advance(double seconds) {
     carry_ = exact - whole;
     auto frames = static_cast<size_t>(whole);
     constexpr size_t kBlock = 1024;
-    buffer_.resize(kBlock * SoftwareMixer::kChannels);
+    SoftwareMixer& mixer = SoftwareMixer::Default();
+    // Nobody hears a null sink: unless a recording listens, the voices only
+    // move on (in the same blocks, so they end on the same frames).
+    const bool heard = mixer.HasTaps();
+    if (heard) buffer_.resize(kBlock * SoftwareMixer::kChannels);
     while (frames > 0) {
         size_t n = std::min(frames, kBlock);
-        SoftwareMixer::Default().Render(buffer_.data(), n);
+        if (heard)
+            mixer.Render(buffer_.data(), n);
+        else
+            mixer.Skip(n);
         frames -= n;
     }
 }

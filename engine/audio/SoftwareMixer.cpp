@@ -176,7 +176,61 @@ void SoftwareMixer::Mix(Work& w, float* out, size_t frames) {
     w.gain = g;
 }
 
-void SoftwareMixer::Render(float* out, size_t frames) {
+// Mix's bookkeeping without the samples: the gain ramps frame by frame as
+// there, and once it holds still the rest of the block is one step.
+void SoftwareMixer::Advance(Work& w, size_t frames) {
+    const size_t n = w.clip->frames();
+    const float step = 1.f / kRampFrames;
+    const float target = w.target;
+    float g = w.started ? w.gain : target;
+    size_t i = 0;
+    for (; i < frames && !(g == target && !w.releasing); ++i) {
+        if (w.frame >= n) {
+            if (w.loop && n > 0) {
+                w.frame %= n;
+            } else {
+                w.ended = true;
+                break;
+            }
+        }
+        if (g < target)
+            g = std::min(target, g + step);
+        else if (g > target)
+            g = std::max(target, g - step);
+        if (w.releasing && g <= 0.f) {
+            w.ended = true;
+            break;
+        }
+        ++w.frame;
+    }
+    w.gain = g;
+    if (w.ended || i >= frames) return;
+    const size_t rest = frames - i;
+    if (w.loop && n > 0) {
+        // Mix wraps lazily, at the start of the frame after the end.
+        if (w.frame >= n) w.frame %= n;
+        w.frame = (w.frame + rest - 1) % n + 1;
+    } else {
+        const size_t left = w.frame < n ? n - w.frame : 0;
+        if (rest > left) {
+            w.frame = std::max(w.frame, n);
+            w.ended = true;
+        } else {
+            w.frame += rest;
+        }
+    }
+}
+
+void SoftwareMixer::Render(float* out, size_t frames) { RenderOrSkip(out, frames); }
+
+void SoftwareMixer::Skip(size_t frames) { RenderOrSkip(nullptr, frames); }
+
+bool SoftwareMixer::HasTaps() const {
+    std::lock_guard tapLock(tapMutex_);
+    return !taps_.empty();
+}
+
+void SoftwareMixer::RenderOrSkip(float* out, size_t frames) {
     std::lock_guard renderLock(renderMutex_);
     {
         std::lock_guard lock(mutex_);
@@ -189,9 +243,14 @@ void SoftwareMixer::Render(float* out, size_t frames) {
             work_.push_back(Work{v.id, v.clip, v.frame, v.loop, v.gain, target, v.started, v.releasing, paused, false});
         }
     }
-    std::fill(out, out + frames * kChannels, 0.f);
-    for (Work& w : work_)
-        if (!w.paused) Mix(w, out, frames);
+    if (out) {
+        std::fill(out, out + frames * kChannels, 0.f);
+        for (Work& w : work_)
+            if (!w.paused) Mix(w, out, frames);
+    } else {
+        for (Work& w : work_)
+            if (!w.paused) Advance(w, frames);
+    }
     {
         std::lock_guard lock(mutex_);
         bool anyEnded = false;
@@ -213,6 +272,7 @@ void SoftwareMixer::Render(float* out, size_t frames) {
     }
     // Let go of the copied clip references now rather than at the next block.
     work_.clear();
+    if (!out) return;
     std::lock_guard tapLock(tapMutex_);
     for (auto& [_, tap] : taps_) tap(out, frames);
 }

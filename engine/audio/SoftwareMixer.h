@@ -51,6 +51,11 @@ public:
 
     // Mixes `frames` stereo frames into `out` (overwritten).
     void Render(float* out, size_t frames);
+    // Moves every voice on by `frames` as Render would, without making the
+    // samples: for a run whose sound nobody hears or records.
+    void Skip(size_t frames);
+    // Whether anything listens to the rendered frames (a recording).
+    bool HasTaps() const;
 
     // A sound device pulls from this mixer; the null sink stays quiet then.
     void SetDeviceAttached(bool attached);
@@ -108,6 +113,8 @@ private:
     void ReleaseMain(Source& s);
     void Prune();
     static void Mix(Work& w, float* out, size_t frames);
+    static void Advance(Work& w, size_t frames);
+    void RenderOrSkip(float* out, size_t frames);
 
     mutable std::mutex mutex_;
     std::vector<Source> sources_;
@@ -120,7 +127,7 @@ private:
     std::mutex renderMutex_;  // one renderer at a time
     std::vector<Work> work_;
 
-    std::mutex tapMutex_;
+    mutable std::mutex tapMutex_;
     std::vector<std::pair<int, Tap>> taps_;
     int nextTap_ = 1;
 };

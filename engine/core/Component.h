@@ -25,6 +25,8 @@ public:
     World& world() const;
 
     bool enabled() const { return enabled_; }
+    // Destroyed and waiting to be freed at the end of the frame.
+    bool destroyed() const { return destroyed_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;

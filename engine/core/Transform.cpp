@@ -20,9 +20,9 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-    } else {
-        Changed();
     }
+    // The parent is new even where the local pose came out the same.
+    Changed();
     owner_.OnParentChanged();
 }
 
@@ -57,16 +57,21 @@ Transform* Transform::root() {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+    // Setting what is there already changes nothing: the board's tiles set
+    // their resting place every frame, and each change re-files colliders.
+    if (localPosition_ == p) return;
     localPosition_ = p;
     Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
+    if (localRotation_ == q) return;
     localRotation_ = q;
     Changed();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    if (localScale_ == s) return;
     localScale_ = s;
     Changed();
 }
@@ -79,11 +84,20 @@ glm::mat4 Transform::localToWorld() const {
 
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    if (!havePosition_) {
+        position_ = parent_->TransformPoint(localPosition_);
+        havePosition_ = true;
+    }
+    return position_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!haveRotation_) {
+        rotation_ = parent_->rotation() * localRotation_;
+        haveRotation_ = true;
+    }
+    return rotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -117,6 +131,7 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 void Transform::Changed() {
     changeStamp_ = ++g_changeCounter;
+    havePosition_ = haveRotation_ = false;
     owner_.OnTransformChanged();
     for (Transform* c : children_) c->Changed();
 }

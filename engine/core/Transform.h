@@ -63,6 +63,12 @@ private:
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
     uint64_t changeStamp_ = 0;
+    // The world position and rotation, worked out once after each change:
+    // many components read them every frame and every physics step.
+    mutable Vector3 position_{0.f};
+    mutable Quaternion rotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool havePosition_ = false;
+    mutable bool haveRotation_ = false;
 };
 
 }  // namespace Engine

@@ -393,6 +393,7 @@ bool World::LoadSceneImmediate(const std::string& name) {
     EraseDeadObjects();
 
     activeScene_ = name;
+    time_.targetFrameRate = 0.f;
     {
         BuildBatch batch(*this);
         (*builder)(*this);

@@ -27,6 +27,9 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.f / 3.f;
     uint64_t frameCount = 0;
+    // Frames a second the window should keep to for this scene; 0 for its
+    // full rate. Quiet screens (menus) ask for less; reset by every scene load.
+    float targetFrameRate = 0.f;
     uint64_t fixedStepCount = 0;
     bool inFixedStep = false;
 };

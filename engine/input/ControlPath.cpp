@@ -44,8 +44,15 @@ std::vector<std::string> SplitGroups(std::string_view groups) {
 std::vector<std::string> InputBinding::groupList() const { return SplitGroups(groups); }
 
 bool InputBinding::HasGroup(std::string_view group) const {
-    for (auto& g : groupList())
-        if (SameText(g, group)) return true;
+    // Asked for every binding every frame: walks the text without splitting it.
+    const std::string_view all = groups;
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(';', start);
+        if (end == std::string_view::npos) end = all.size();
+        if (end > start && SameText(all.substr(start, end - start), group)) return true;
+        start = end + 1;
+    }
     return false;
 }
 

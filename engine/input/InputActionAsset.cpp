@@ -154,9 +154,20 @@ bool InputActionAsset::enabled() const {
 
 bool InputActionAsset::BindingPassesMask(const InputBinding& binding) const {
     if (!bindingMask_) return true;
-    auto wanted = bindingMask_->groupList();
-    if (wanted.empty()) return true;
-    return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& g) { return binding.HasGroup(g); });
+    // The mask's groups, read in place: this runs for every binding every frame.
+    const std::string_view wanted = bindingMask_->groups;
+    bool any = false;
+    size_t start = 0;
+    while (start <= wanted.size()) {
+        size_t end = wanted.find(';', start);
+        if (end == std::string_view::npos) end = wanted.size();
+        if (end > start) {
+            any = true;
+            if (binding.HasGroup(wanted.substr(start, end - start))) return true;
+        }
+        start = end + 1;
+    }
+    return !any;
 }
 
 std::optional<std::vector<InputDevice*>> InputActionAsset::devices() const {

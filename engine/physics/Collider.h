@@ -40,6 +40,7 @@ private:
     bool listed_ = false;  // in the physics world's collider list (maybe still after its removal)
     Bounds indexedBounds_{};
     bool indexed_ = false;
+    bool inLarge_ = false;  // indexed in the list every body tests, not in the grid
 };
 
 class BoxCollider : public Collider {

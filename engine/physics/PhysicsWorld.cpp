@@ -8,7 +8,10 @@
 
 namespace Engine {
 namespace {
-constexpr int kMaxHashedCells = 512;
+// A collider over more columns than this is tested by every body instead.
+constexpr long kMaxColumnsPerCollider = 512;
+// The column grid stops growing here (a board of 4096 x 4096 tiles).
+constexpr long kMaxGridColumns = 4096L * 4096L;
 
 enum ContactKind { kEnter, kStay, kExit };
 }  // namespace
@@ -77,9 +80,42 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return (ignore_[a] & (1u << b)) == 0;
 }
 
-PhysicsWorld::CellKey PhysicsWorld::Key(int x, int y, int z) {
-    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20)) & 0x1FFFFF); };
-    return (u(x) << 42) | (u(y) << 21) | u(z);
+// Columns of one unit in x and z, each listing the static colliders whose
+// boxes cross it, whatever their height: a moving body asks the few columns
+// under its box instead of hashing every cell of its volume.
+PhysicsWorld::Columns PhysicsWorld::ColumnsOf(const Bounds& b) {
+    return {(int)std::floor(b.min.x), (int)std::floor(b.max.x), (int)std::floor(b.min.z), (int)std::floor(b.max.z)};
+}
+
+bool PhysicsWorld::GridCovers(const Columns& c) const {
+    return c.x0 >= gridX_ && c.z0 >= gridZ_ && c.x1 < gridX_ + gridWidth_ && c.z1 < gridZ_ + gridDepth_;
+}
+
+bool PhysicsWorld::GrowGrid(const Columns& c) {
+    if (GridCovers(c)) return true;
+    // Grown with a margin, so a board indexed tile by tile regrows rarely.
+    const int margin = 16;
+    const int x0 = gridWidth_ ? std::min(gridX_, c.x0 - margin) : c.x0 - margin;
+    const int z0 = gridDepth_ ? std::min(gridZ_, c.z0 - margin) : c.z0 - margin;
+    const int x1 = gridWidth_ ? std::max(gridX_ + gridWidth_ - 1, c.x1 + margin) : c.x1 + margin;
+    const int z1 = gridDepth_ ? std::max(gridZ_ + gridDepth_ - 1, c.z1 + margin) : c.z1 + margin;
+    const long width = long(x1) - x0 + 1, depth = long(z1) - z0 + 1;
+    if (width <= 0 || depth <= 0 || width * depth > kMaxGridColumns) return false;
+    std::vector<std::vector<Collider*>> grown(static_cast<size_t>(width * depth));
+    for (int z = 0; z < gridDepth_; ++z)
+        for (int x = 0; x < gridWidth_; ++x)
+            grown[size_t(z + gridZ_ - z0) * size_t(width) + size_t(x + gridX_ - x0)] =
+                std::move(grid_[size_t(z) * size_t(gridWidth_) + size_t(x)]);
+    grid_ = std::move(grown);
+    gridX_ = x0;
+    gridZ_ = z0;
+    gridWidth_ = static_cast<int>(width);
+    gridDepth_ = static_cast<int>(depth);
+    return true;
+}
+
+std::vector<Collider*>& PhysicsWorld::Column(int x, int z) {
+    return grid_[size_t(z - gridZ_) * size_t(gridWidth_) + size_t(x - gridX_)];
 }
 
 void PhysicsWorld::Add(Collider& c) {
@@ -172,42 +208,38 @@ void PhysicsWorld::ObjectGone(GameObject& go) {
 void PhysicsWorld::Index(Collider& c) {
     Unindex(c);
     if (c.attachedRigidbody_) return;  // moving colliders are tested from their body each step
-    Bounds b = c.WorldBounds();
+    const Bounds b = c.WorldBounds();
     c.indexedBounds_ = b;
     c.indexed_ = true;
-    int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
-    int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
-    int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
-    long cells = long(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
-    if (cells > kMaxHashedCells || cells <= 0) {
+    const Columns cols = ColumnsOf(b);
+    const long count = long(cols.x1 - cols.x0 + 1) * (cols.z1 - cols.z0 + 1);
+    if (count > kMaxColumnsPerCollider || count <= 0 || !GrowGrid(cols)) {
+        c.inLarge_ = true;
         large_.push_back(&c);
         return;
     }
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            for (int z = z0; z <= z1; ++z) cells_[Key(x, y, z)].push_back(&c);
+    for (int z = cols.z0; z <= cols.z1; ++z)
+        for (int x = cols.x0; x <= cols.x1; ++x) Column(x, z).push_back(&c);
 }
 
 void PhysicsWorld::Unindex(Collider& c) {
     if (!c.indexed_) return;
     c.indexed_ = false;
-    const Bounds& b = c.indexedBounds_;
-    int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
-    int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
-    int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
-    long cells = long(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
-    if (cells > kMaxHashedCells || cells <= 0) {
+    if (c.inLarge_) {
+        c.inLarge_ = false;
         std::erase(large_, &c);
         return;
     }
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            for (int z = z0; z <= z1; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                std::erase(it->second, &c);
-                if (it->second.empty()) cells_.erase(it);
-            }
+    const Columns cols = ColumnsOf(c.indexedBounds_);
+    for (int z = cols.z0; z <= cols.z1; ++z)
+        for (int x = cols.x0; x <= cols.x1; ++x) {
+            std::vector<Collider*>& column = Column(x, z);
+            auto it = std::find(column.begin(), column.end(), &c);
+            if (it == column.end()) continue;
+            // Order inside a column does not matter: candidates are sorted.
+            *it = column.back();
+            column.pop_back();
+        }
 }
 
 void PhysicsWorld::RefreshAttachments() {
@@ -243,10 +275,20 @@ void PhysicsWorld::ApplyMoves() {
     }
 }
 
+// One physics step, as the frame sees it: bodies move, the index catches up
+// with what moved, overlaps are found, compared with the last step's, and
+// the enter, stay and leave notices go out.
 void PhysicsWorld::Step() {
     ForgetRemoved();
     ApplyMoves();
     RefreshAttachments();
+    ReindexMoved();
+    FindOverlaps();
+    CompareContacts();
+    SendNotifications();
+}
+
+void PhysicsWorld::ReindexMoved() {
     // Colliders marked while indexing wait for the next step.
     stepDirty_.swap(dirty_);
     for (Collider* c : stepDirty_) {
@@ -254,26 +296,30 @@ void PhysicsWorld::Step() {
         if (c->registered_) Index(*c);
     }
     stepDirty_.clear();
+}
 
-    // Current overlaps: every collider of a body against the hash, the large
-    // list and the other bodies' colliders.
+// Every collider of a body against the static columns under it, the large
+// list and the other bodies' colliders; pairs sorted by their ids, the fixed
+// order of the notices.
+void PhysicsWorld::FindOverlaps() {
     moving_.clear();
     for (Collider* c : colliders_)
         if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
 
     found_.clear();
     for (Collider* m : moving_) {
-        Bounds b = m->WorldBounds();
+        const Bounds b = m->WorldBounds();
         candidates_.clear();
-        int x0 = (int)std::floor(b.min.x), x1 = (int)std::floor(b.max.x);
-        int y0 = (int)std::floor(b.min.y), y1 = (int)std::floor(b.max.y);
-        int z0 = (int)std::floor(b.min.z), z1 = (int)std::floor(b.max.z);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z) {
-                    auto it = cells_.find(Key(x, y, z));
-                    if (it != cells_.end()) candidates_.insert(candidates_.end(), it->second.begin(), it->second.end());
-                }
+        Columns cols = ColumnsOf(b);
+        cols.x0 = std::max(cols.x0, gridX_);
+        cols.z0 = std::max(cols.z0, gridZ_);
+        cols.x1 = std::min(cols.x1, gridX_ + gridWidth_ - 1);
+        cols.z1 = std::min(cols.z1, gridZ_ + gridDepth_ - 1);
+        for (int z = cols.z0; z <= cols.z1; ++z)
+            for (int x = cols.x0; x <= cols.x1; ++x) {
+                const std::vector<Collider*>& column = Column(x, z);
+                candidates_.insert(candidates_.end(), column.begin(), column.end());
+            }
         candidates_.insert(candidates_.end(), large_.begin(), large_.end());
         for (Collider* o : moving_)
             if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId())
@@ -283,13 +329,11 @@ void PhysicsWorld::Step() {
         for (Collider* o : candidates_) {
             if (!(m->isTrigger || o->isTrigger)) continue;
             if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;
-            Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
+            const Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
             if (!b.Overlaps(ob)) continue;
             found_.emplace_back(m, o);
         }
     }
-
-    // Fixed notification order: by the ids of the pair.
     for (auto& p : found_)
         if (p.first->colliderId() > p.second->colliderId()) std::swap(p.first, p.second);
     std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) {
@@ -297,28 +341,33 @@ void PhysicsWorld::Step() {
                std::pair(y.first->colliderId(), y.second->colliderId());
     });
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+}
 
-    // Both lists are sorted by key: one merge tells entered, stayed and left
-    // pairs apart. Leaves are sent after all enters and stays.
+// Both lists are sorted by key: one merge tells entered, stayed and left
+// pairs apart. Leaves come after all enters and stays.
+void PhysicsWorld::CompareContacts() {
     nextContacts_.clear();
-    std::vector<Event> events = std::move(events_);
-    events.clear();
+    events_.clear();
     auto old = contacts_.begin();
     for (auto& [a, b] : found_) {
         PairKey key{a->colliderId(), b->colliderId()};
         while (old != contacts_.end() && old->key < key) ++old;
         bool stayed = old != contacts_.end() && old->key == key;
         Contact c{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
-        events.push_back({c, stayed ? kStay : kEnter});
+        events_.push_back({c, stayed ? kStay : kEnter});
         nextContacts_.push_back(std::move(c));
     }
     auto next = nextContacts_.begin();
     for (Contact& c : contacts_) {
         while (next != nextContacts_.end() && next->key < c.key) ++next;
-        if (next == nextContacts_.end() || next->key != c.key) events.push_back({c, kExit});
+        if (next == nextContacts_.end() || next->key != c.key) events_.push_back({c, kExit});
     }
     contacts_.swap(nextContacts_);
+}
 
+void PhysicsWorld::SendNotifications() {
+    // Taken out while sending: a notice may move bodies or end the world's step.
+    std::vector<Event> events = std::move(events_);
     for (auto& [c, kind] : events) {
         // A notification may destroy or disable either side.
         if (!c.aRef || !c.bRef || (kind != kExit && !(c.a->registered_ && c.b->registered_))) continue;
@@ -331,11 +380,11 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
+    const Ref<Collider> otherRef(&other);
     auto send = [&](GameObject& go) {
         for (size_t i = 0; i < go.components().size(); ++i) {
             Component* comp = go.components()[i].get();
             if (!comp->isActiveAndEnabled()) continue;
-            Ref<Collider> otherRef(&other);
             if (kind == kEnter)
                 comp->OnTriggerEnter(other);
             else if (kind == kStay)

@@ -1,10 +1,9 @@
 #pragma once
 // Finds trigger contacts after each physics step. Colliders without a rigid
-// body sit in a spatial hash of unit cells, so the cost per moving body stays
-// flat however large the board grows.
+// body sit in a grid of unit columns, so the cost per moving body stays flat
+// however large the board grows.
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,8 +38,10 @@ public:
     size_t colliderCount() const;
 
 private:
-    using CellKey = uint64_t;
     using PairKey = std::pair<uint64_t, uint64_t>;
+    struct Columns {
+        int x0, x1, z0, z1;
+    };
     struct Contact {
         PairKey key;
         Collider* a;
@@ -52,18 +53,29 @@ private:
         int kind;
     };
 
-    static CellKey Key(int x, int y, int z);
+    static Columns ColumnsOf(const Bounds& b);
+    bool GridCovers(const Columns& c) const;
+    bool GrowGrid(const Columns& c);
+    std::vector<Collider*>& Column(int x, int z);
     void Index(Collider& c);
     void Unindex(Collider& c);
     void MarkDirty(Collider& c);
     void MarkTreeDirty(const Transform& t);
     void RefreshAttachments();
+    // The phases of a step, in order.
     void ApplyMoves();
+    void ReindexMoved();
+    void FindOverlaps();
+    void CompareContacts();
+    void SendNotifications();
     void Notify(Collider& self, Collider& other, int kind);
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::unordered_map<CellKey, std::vector<Collider*>> cells_;
+    // Static colliders by the unit columns (x, z) their boxes cross; the grid
+    // covers [gridX_, gridX_ + gridWidth_) x [gridZ_, gridZ_ + gridDepth_).
+    std::vector<std::vector<Collider*>> grid_;
+    int gridX_ = 0, gridZ_ = 0, gridWidth_ = 0, gridDepth_ = 0;
     std::vector<Collider*> large_;  // static colliders too big for the hash
     std::vector<Collider*> dirty_;
     bool attachmentsDirty_ = true;

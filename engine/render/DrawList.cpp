@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -325,6 +326,46 @@ void DrawListBuilder::TakeRenderSettings(DrawList& out) {
     out.bloomIntensity = std::max(0.f, RenderSettings::bloomIntensity);
     out.bloomThreshold = std::max(0.f, RenderSettings::bloomThreshold);
     out.exposure = std::max(0.f, RenderSettings::exposure);
+}
+
+uint64_t DrawList::Signature() const {
+    Hasher h;
+    h.Add(view.viewProjection);
+    h.Add(view.position);
+    h.Add(view.background);
+    h.Add(view.valid);
+    auto items = [&](const std::vector<DrawItem>& list) {
+        h.Add(list.size());
+        for (const DrawItem& item : list) {
+            h.Add(item.mesh);
+            h.Add(item.mesh->uid.value);
+            h.Add(item.mesh->version);
+            h.Add(item.material);
+            h.Add(item.material->version());
+            h.Add(item.model);
+            h.Add(item.lightMask);
+        }
+    };
+    items(opaque);
+    items(transparent);
+    h.Add(billboards.size());
+    for (const BillboardData& b : billboards) h.Add(b);
+    h.Add(blobShadows.size());
+    for (const BlobShadowData& b : blobShadows) h.Add(b);
+    h.Add(pointLights.size());
+    for (const PointLightData& l : pointLights) h.Add(l);
+    h.Add(sky);
+    if (sky) h.Add(sky->version());
+    h.Add(ambientSky);
+    h.Add(ambientGround);
+    h.Add(bloomIntensity);
+    h.Add(bloomThreshold);
+    h.Add(exposure);
+    h.Add(lightDirection);
+    h.Add(lightColor);
+    h.Add(hasShadows);
+    h.Add(shadowViewProjection);
+    return h.value();
 }
 
 namespace {

@@ -109,6 +109,10 @@ struct DrawList {
     uint32_t culled = 0;
 
     void Clear();
+    // A hash of everything the frame draws from: equal for two frames that
+    // would show the same picture (same view, objects, looks, lights,
+    // particles), so a still frame need not be drawn again.
+    uint64_t Signature() const;
     // The opaque pass's and the transparent pass's work.
     DrawWork OpaqueWork() const;
     DrawWork TransparentWork() const;

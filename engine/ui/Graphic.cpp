@@ -22,18 +22,26 @@ float GroupAlpha(const GameObject& go) {
     return a;
 }
 
-bool GroupsAllowInteraction(const GameObject& go) {
+namespace {
+// Whether any enabled canvas group on the object or above it says no.
+// Every widget asks each frame, so the components are read in place
+// rather than gathered into a list.
+template <typename Refuses>
+bool AnyGroupRefuses(const GameObject& go, Refuses refuses) {
     for (const Transform* t = &go.transform(); t; t = t->parent())
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
-    return true;
+        for (const auto& c : t->gameObject().components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->destroyed() && g->enabled() && refuses(*g))
+                return true;
+    return false;
+}
+}  // namespace
+
+bool GroupsAllowInteraction(const GameObject& go) {
+    return !AnyGroupRefuses(go, [](const CanvasGroup& g) { return !g.interactable; });
 }
 
 bool GroupsBlockRaycasts(const GameObject& go) {
-    for (const Transform* t = &go.transform(); t; t = t->parent())
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->blocksRaycasts) return false;
-    return true;
+    return !AnyGroupRefuses(go, [](const CanvasGroup& g) { return !g.blocksRaycasts; });
 }
 
 }  // namespace Engine

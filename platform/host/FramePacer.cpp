@@ -1,5 +1,6 @@
 #include "platform/host/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace Platform {
@@ -8,9 +9,9 @@ constexpr int kProbeFrames = 30;
 }
 
 FramePacer::FramePacer(bool vsyncRequested, double targetFps)
-    : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFps))),
+    : fullPeriod_(PeriodOf(targetFps)),
+      period_(fullPeriod_),
       last_(Clock::now()),
-      probeStart_(last_),
       probing_(vsyncRequested),
       capping_(!vsyncRequested) {}
 
@@ -21,16 +22,27 @@ bool FramePacer::SwapWaits(int frames, double seconds, double targetFps) {
     return seconds / frames >= 1.0 / (targetFps * 8.0);
 }
 
-void FramePacer::FramePresented() {
+FramePacer::Clock::duration FramePacer::PeriodOf(double fps) const {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)));
+}
+
+void FramePacer::SetTargetFps(double fps) { period_ = std::max(fullPeriod_, PeriodOf(fps)); }
+
+void FramePacer::FramePresented(bool presented) {
     Clock::time_point now = Clock::now();
-    if (probing_) {
+    // Only frames presented at the full rate tell whether the swap waits;
+    // the time of each is from the end of the frame before.
+    if (probing_ && presented && period_ == fullPeriod_) {
+        probeSpent_ += now - last_;
         if (++probeFrames_ >= kProbeFrames) {
             probing_ = false;
-            std::chrono::duration<double> spent = now - probeStart_;
-            capping_ = !SwapWaits(probeFrames_, spent.count(), 1.0 / std::chrono::duration<double>(period_).count());
+            std::chrono::duration<double> spent = probeSpent_;
+            capping_ = !SwapWaits(probeFrames_, spent.count(), 1.0 / std::chrono::duration<double>(fullPeriod_).count());
         }
     }
-    if (capping_ && !uncapped_) {
+    // A quieter rate than the display's is kept by sleeping, vsync or not.
+    const bool sleeping = capping_ || !presented || period_ > fullPeriod_;
+    if (sleeping && !uncapped_) {
         Clock::time_point due = last_ + period_;
         if (now < due) {
             std::this_thread::sleep_until(due);

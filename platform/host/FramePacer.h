@@ -12,8 +12,13 @@ public:
 
     explicit FramePacer(bool vsyncRequested, double targetFps = 60.0);
 
-    // Call right after presenting a frame.
-    void FramePresented();
+    // Call right after presenting a frame, or after a frame that showed
+    // nothing new and so was not presented: that one is always paced, as no
+    // swap waited for the display.
+    void FramePresented(bool presented = true);
+    // A lower rate for quiet screens (menus, a paused level); at most the
+    // rate the pacer was made with.
+    void SetTargetFps(double fps);
     bool capping() const { return capping_; }
     void SetUncapped(bool uncapped) { uncapped_ = uncapped; }
 
@@ -22,9 +27,12 @@ public:
     static bool SwapWaits(int frames, double seconds, double targetFps);
 
 private:
+    Clock::duration PeriodOf(double fps) const;
+
+    Clock::duration fullPeriod_;
     Clock::duration period_;
     Clock::time_point last_;
-    Clock::time_point probeStart_;
+    Clock::duration probeSpent_{0};
     int probeFrames_ = 0;
     bool probing_;
     bool capping_;

@@ -17,6 +17,10 @@
 #include "platform/render/Screenshot.h"
 
 namespace Platform {
+namespace {
+// Frames a second while the game stands still (time scale 0: paused).
+constexpr double kQuietFps = 30.0;
+}  // namespace
 
 GameHost::GameHost() = default;
 GameHost::~GameHost() {
@@ -67,9 +71,20 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     bool saveRequested = false;
     int status = 0;
 
+    // A frame that would show exactly what the window shows already is not
+    // drawn or presented: a paused level or a still menu costs almost nothing.
+    bool presented = true;
+    bool forceDraw = true;
     world.drawHook = [&] {
-        renderer_->Render(world, width, height);
+        const bool sceneChanged = renderer_->Prepare(world, width, height);
+        const bool interfaceChanged = Hooks::PrepareInterface(world, width, height);
+        if (!timing && !forceDraw && !sceneChanged && !interfaceChanged) {
+            presented = false;
+            return;
+        }
+        renderer_->Draw(width, height);
         Hooks::DrawInterface(world, width, height);
+        presented = true;
     };
 
     std::vector<double> frameMs;
@@ -87,6 +102,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
+            // Shown again, resized or uncovered: the window needs a fresh picture.
+            if (e.type == SDL_WINDOWEVENT) forceDraw = true;
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
                 if (e.key.keysym.sym == SDLK_F12) saveRequested = true;
@@ -102,7 +119,12 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         last = now;
 
         Hooks::BeforeFrame(world);
+        // The screenshot reads the back buffer: the last frames before it are drawn.
+        if (saveRequested || (options.screenshot && world.time().unscaledTime + 0.5 >= options.afterSeconds))
+            forceDraw = true;
+        if (first) forceDraw = true;
         world.RunFrame(delta);
+        forceDraw = false;
         // The title's Quit: the frame is drawn and the loop ends after it.
         if (Engine::Application::quitRequested()) quit = true;
 
@@ -124,7 +146,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             quit = true;
         }
 
-        window_.Swap();
+        if (presented) window_.Swap();
         if (first) {
             first = false;
             stats.firstFrameMs = MsSinceProcessStart();
@@ -137,7 +159,10 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             triangles += double(renderer_->lastWork().triangles);
             if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
         }
-        pacer.FramePresented();
+        // Menus and a paused level keep a quieter rate.
+        const float wanted = world.time().targetFrameRate;
+        pacer.SetTargetFps(world.time().timeScale <= 0.f ? kQuietFps : wanted > 0.f ? wanted : 60.0);
+        pacer.FramePresented(presented);
     }
     world.drawHook = nullptr;
 

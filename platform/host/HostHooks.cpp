@@ -68,8 +68,13 @@ void BeforeFrame(Engine::World& /*world*/) {
     if (Engine::EventSystem* events = Engine::EventSystem::current()) events->input = g_pointer.input();
 }
 
+bool PrepareInterface(Engine::World& world, int width, int height) {
+    const bool changed = g_ui && g_ui->ready() && g_ui->Prepare(world, width, height);
+    return changed || (g_overlay && g_overlay->visible());
+}
+
 void DrawInterface(Engine::World& world, int width, int height) {
-    if (g_ui && g_ui->ready()) g_ui->Draw(world, width, height);
+    if (g_ui && g_ui->ready()) g_ui->Draw(width, height);
     if (g_overlay) g_overlay->Draw(world);
 }
 

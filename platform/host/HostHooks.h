@@ -21,7 +21,11 @@ void BeginEvents();
 void ForwardEvent(const SDL_Event& event, SDL_Window* window);
 // After polling, before the engine's frame: gathered input goes to the engine.
 void BeforeFrame(Engine::World& world);
-// After the 3D pass, into the window's framebuffer, at the drawable's pixel size.
+// Lays the interface out for this frame at the drawable's pixel size; true
+// when it looks different from the last frame (the developer overlay, while
+// shown, always counts as different).
+bool PrepareInterface(Engine::World& world, int width, int height);
+// After the 3D pass, into the window's framebuffer: what PrepareInterface laid out.
 void DrawInterface(Engine::World& world, int width, int height);
 
 }  // namespace Platform::Hooks

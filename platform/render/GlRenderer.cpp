@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Hash.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -101,12 +102,49 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::Render(Engine::World& world, int width, int height) {
-    if (width <= 0 || height <= 0) return;
+    Prepare(world, width, height);
+    Draw(width, height);
+}
+
+bool GlRenderer::Prepare(Engine::World& world, int width, int height) {
     work_ = {};
-    ++frameNumber_;
+    if (width <= 0 || height <= 0) return sceneChanged_ = true;
     builder_.Build(world, float(width) / float(height), list_);
     // Looked up once here rather than for every material bound this frame.
     avatarGlobalSet_ = Engine::Shader::HasGlobalVector(kAvatarPosition);
+    Engine::Hasher h;
+    h.Add(list_.Signature());
+    h.Add(avatarGlobalSet_);
+    if (avatarGlobalSet_) h.Add(Engine::Shader::GetGlobalVector(kAvatarPosition));
+    h.Add(width);
+    h.Add(height);
+    h.Add(settings.renderScale);
+    h.Add(settings.msaaSamples);
+    h.Add(settings.shadowMap);
+    h.Add(settings.bloomFirstDivisor);
+    h.Add(settings.bloomLevels);
+    h.Add(settings.particleIntensity);
+    const uint64_t signature = h.value();
+    sceneChanged_ = !pictureKept_ || signature != signature_;
+    signature_ = signature;
+    return sceneChanged_;
+}
+
+void GlRenderer::Draw(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (!sceneChanged_ && pictureKept_) {
+        // The same picture as last frame: shown again from the kept copy.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, outputWidth_, outputHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        ++work_.drawCalls;
+        work_.triangles += 2;
+        return;
+    }
+    pictureKept_ = false;
+    ++frameNumber_;
 
     if (list_.view.valid) {
         instances_.clear();
@@ -601,6 +639,9 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
     composite_.Set("uBloomIntensity", list_.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
     composite_.Set("uExposure", list_.view.valid ? list_.exposure : 1.f);
     FullscreenPass();
+    // The stretched copy is kept: a frame that shows the same scene again
+    // only copies it.
+    pictureKept_ = stretch;
     if (stretch) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -44,6 +44,10 @@ public:
     // Prepares and draws the world's live camera into the window's
     // framebuffer of the given pixel size.
     void Render(Engine::World& world, int width, int height);
+    // The same in two steps. Prepare says whether the picture differs from
+    // the last one drawn; Draw then draws it, or shows the kept copy again.
+    bool Prepare(Engine::World& world, int width, int height);
+    void Draw(int width, int height);
 
     const Engine::DrawList& lastFrame() const { return list_; }
     // Draw calls and triangles the last frame sent, every pass counted.
@@ -96,6 +100,9 @@ private:
     // The tone-mapped 8-bit picture at the scene's size, when the window is larger.
     GLuint outputFbo_ = 0, outputTexture_ = 0;
     int outputWidth_ = 0, outputHeight_ = 0;
+    bool pictureKept_ = false;   // the output holds the last frame's whole scene
+    bool sceneChanged_ = true;   // what Prepare found
+    uint64_t signature_ = 0;     // of the scene last prepared
     int shadowSize_ = 0;
     bool shadowsDrawn_ = false;
     bool avatarGlobalSet_ = false;  // "_AVATARposition" is set this frame

@@ -187,9 +187,14 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
         Engine::Color color;
         float advance;
     };
-    Atlas* atlases[2] = {AtlasFor(0, px), AtlasFor(1, px)};
-    if (!atlases[0] || !atlases[1]) return out;
-    float k = pixelSize / static_cast<float>(atlases[0]->size);
+    // Only the faces the runs use are baked: most labels never ask for bold,
+    // and every atlas baked is start-up time before the first frame.
+    bool wants[2] = {false, false};
+    for (auto& run : runs) wants[run.bold ? 1 : 0] = true;
+    Atlas* atlases[2] = {wants[0] ? AtlasFor(0, px) : nullptr, wants[1] ? AtlasFor(1, px) : nullptr};
+    if ((wants[0] && !atlases[0]) || (wants[1] && !atlases[1]) || (!atlases[0] && !atlases[1])) return out;
+    // Both faces bake at the same size for the same request.
+    float k = pixelSize / static_cast<float>((atlases[0] ? atlases[0] : atlases[1])->size);
 
     std::vector<Item> items;
     for (auto& run : runs) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiDrawList.h"
@@ -237,10 +238,56 @@ void UiRenderer::DrawText(const Engine::UiDrawItem& item) {
 }
 
 void UiRenderer::Draw(Engine::World& world, int fbWidth, int fbHeight) {
-    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return;
+    Prepare(world, fbWidth, fbHeight);
+    Draw(fbWidth, fbHeight);
+}
+
+bool UiRenderer::Prepare(Engine::World& world, int fbWidth, int fbHeight) {
+    items_.clear();
+    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return false;
     Engine::UiScreen::SetSize(static_cast<float>(fbWidth), static_cast<float>(fbHeight));
-    auto items = Engine::BuildUiDrawList(world);
+    items_ = Engine::BuildUiDrawList(world);
+    Engine::Hasher h;
+    h.Add(fbWidth);
+    h.Add(fbHeight);
+    h.Add(items_.size());
+    for (const Engine::UiDrawItem& item : items_) {
+        h.Add(item.kind);
+        h.Add(item.rect);
+        h.Add(item.clip.has_value());
+        if (item.clip) h.Add(*item.clip);
+        h.Add(item.color);
+        h.Add(item.shape);
+        h.Add(item.cornerRadius);
+        h.Add(item.outlineWidth);
+        h.Add(item.sprite.get());
+        h.Add(item.filled);
+        h.Add(item.fillMethod);
+        h.Add(item.fillOrigin);
+        h.Add(item.fillClockwise);
+        h.Add(item.fillAmount);
+        h.Add(item.runs.size());
+        for (const Engine::TextRun& run : item.runs) {
+            h.Add(std::string_view(run.text));
+            h.Add(run.color);
+            h.Add(run.bold);
+        }
+        h.Add(item.fontSize);
+        h.Add(item.alignment);
+        h.Add(item.wrap);
+        h.Add(item.lineSpacing);
+        h.Add(item.shadowColor);
+        h.Add(item.shadowOffset);
+    }
+    const bool changed = h.value() != signature_;
+    signature_ = h.value();
+    return changed;
+}
+
+void UiRenderer::Draw(int fbWidth, int fbHeight) {
+    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return;
     DropUnusedTextures();
+    const std::vector<Engine::UiDrawItem>& items = items_;
     if (items.empty()) return;
 
     StateGuard guard;

@@ -3,16 +3,17 @@
 // shapes, fills, pictures, labels and the outline of the selected widget.
 // The window's host calls Init once (with a current OpenGL 3.3 core context)
 // and Draw after the 3D pass each frame.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace Engine {
 class World;
-struct UiDrawItem;
 }  // namespace Engine
 
 namespace Platform {
@@ -34,6 +35,10 @@ public:
     // and hit testing match what is drawn. Leaves blending, depth, culling and
     // scissor as it found them.
     void Draw(Engine::World& world, int framebufferWidth, int framebufferHeight);
+    // The same in two steps: Prepare lays the canvases out and says whether
+    // they look different from the last prepared frame; Draw draws them.
+    bool Prepare(Engine::World& world, int framebufferWidth, int framebufferHeight);
+    void Draw(int framebufferWidth, int framebufferHeight);
 
     const std::string& lastError() const { return error_; }
     bool ready() const { return program_ != 0; }
@@ -58,6 +63,8 @@ private:
     };
     std::map<uint64_t, SpriteTexture> textures_;
     std::vector<Vertex> glyphVerts_;
+    std::vector<Engine::UiDrawItem> items_;  // what Prepare laid out
+    uint64_t signature_ = 0;
     std::string error_;
 };
 

@@ -236,3 +236,58 @@ TEST_F(SoftwareMixerTest, RenderingOnAnotherThreadWhileSourcesChange) {
     Render(SoftwareMixer::kRampFrames + 8);
     EXPECT_EQ(mixer.VoiceCount(), 0u);
 }
+
+// A run nobody hears only moves the voices on: they must reach the same
+// frames and end on the same blocks as when their samples are made, or a
+// headless run would play differently from the window.
+TEST_F(SoftwareMixerTest, SkippingBlocksMovesVoicesExactlyAsRenderingThem) {
+    struct Case {
+        const char* name;
+        size_t clipFrames;
+        bool loop;
+        size_t stopAfterBlock;  // SIZE_MAX: never stopped
+        float volumeAtBlock2;
+    };
+    const Case cases[] = {
+        {"a short one-shot ends mid-block", 700, false, SIZE_MAX, 1.f},
+        {"a clip ending on a block edge", 1024, false, SIZE_MAX, 1.f},
+        {"a loop wraps across blocks", 1500, true, SIZE_MAX, 1.f},
+        {"a loop a block long", 1024, true, SIZE_MAX, 0.5f},
+        {"a stopped loop fades out", 5000, true, 2, 1.f},
+        {"a volume change ramps", 9000, false, SIZE_MAX, 0.2f},
+    };
+    for (const Case& c : cases) {
+        struct Trace {
+            bool playing;
+            uint64_t position;
+            size_t voices;
+            bool operator==(const Trace&) const = default;
+        };
+        auto run = [&](bool render) {
+            mixer.Reset();
+            auto source = mixer.CreateSource();
+            mixer.PlayMain(source, Constant(0.5f, c.clipFrames), c.loop);
+            mixer.PlayOneShot(source, Constant(0.25f, 300));
+            std::vector<Trace> trace;
+            std::vector<float> out(1024 * SoftwareMixer::kChannels);
+            for (size_t block = 0; block < 8; ++block) {
+                if (block == 2) mixer.SetVolume(source, c.volumeAtBlock2);
+                if (block == c.stopAfterBlock) mixer.StopMain(source);
+                if (render)
+                    mixer.Render(out.data(), 1024);
+                else
+                    mixer.Skip(1024);
+                trace.push_back({mixer.IsMainPlaying(source), mixer.MainPosition(source), mixer.VoiceCount()});
+            }
+            return trace;
+        };
+        const std::vector<Trace> rendered = run(true);
+        const std::vector<Trace> skipped = run(false);
+        ASSERT_EQ(rendered.size(), skipped.size()) << c.name;
+        for (size_t i = 0; i < rendered.size(); ++i) {
+            EXPECT_EQ(rendered[i].playing, skipped[i].playing) << c.name << ", block " << i;
+            EXPECT_EQ(rendered[i].position, skipped[i].position) << c.name << ", block " << i;
+            EXPECT_EQ(rendered[i].voices, skipped[i].voices) << c.name << ", block " << i;
+        }
+    }
+}
