@@ -2,24 +2,18 @@
 // and the loss.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "common/SimRun.h"
+
 namespace {
 
 nlohmann::json Sim(const std::string& args) {
-    const std::string cmd = std::string(ASHGROVE_SIM_BIN) + " " + args + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return nullptr;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
-    if (WEXITSTATUS(::pclose(pipe)) != 0) return nullptr;
-    return nlohmann::json::parse(out, nullptr, false);
+    const SimRun::Outcome r = SimRun::Sim(args);
+    if (r.status != 0) return nullptr;
+    return nlohmann::json::parse(r.out, nullptr, false);
 }
 
 }  // namespace

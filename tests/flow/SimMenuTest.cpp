@@ -4,34 +4,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "common/SimRun.h"
 #include "game/flow/GameData.h"
 
 namespace {
 
-struct SimRun {
+struct SimReport {
     int status = -1;
     nlohmann::json out;
 };
 
-SimRun Sim(const std::string& args) {
-    SimRun r;
-    const std::string cmd = std::string(ASHGROVE_SIM_BIN) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::string text;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) text.append(buf.data(), n);
-    r.status = WEXITSTATUS(::pclose(pipe));
-    if (r.status == 0) r.out = nlohmann::json::parse(text, nullptr, false);
+SimReport Sim(const std::string& args) {
+    const SimRun::Outcome run = SimRun::Sim(args);
+    SimReport r{.status = run.status};
+    if (r.status == 0) r.out = nlohmann::json::parse(run.out, nullptr, false);
     return r;
 }
 
@@ -76,7 +68,7 @@ TEST_F(SimMenu, TouchingContinueOnTheTitleScreenPlaysTheSavedLevel) {
     StoreProgress(saved);
     const std::string data = "--data-dir " + dir.string();
 
-    SimRun menu = Sim("--scene MainMenu --frames 2 " + data);
+    SimReport menu = Sim("--scene MainMenu --frames 2 " + data);
     ASSERT_EQ(menu.status, 0);
     EXPECT_EQ(menu.out["scene"], "MainMenu");
     EXPECT_EQ(menu.out["progress"]["currentLevel"], 2);
@@ -91,7 +83,7 @@ TEST_F(SimMenu, TouchingContinueOnTheTitleScreenPlaysTheSavedLevel) {
     const std::string x = std::to_string(play["center"][0].get<float>());
     const std::string y = std::to_string(play["center"][1].get<float>());
     const std::string touch = Script("0.1 touch begin 0 " + x + " " + y + "\n0.15 touch end 0\n");
-    SimRun run = Sim("--scene MainMenu --script " + touch + " --seconds 1 " + data);
+    SimReport run = Sim("--scene MainMenu --script " + touch + " --seconds 1 " + data);
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out["scene"], "Gameplay");
     EXPECT_TRUE(run.out["board"]["built"].get<bool>());
@@ -103,7 +95,7 @@ TEST_F(SimMenu, TouchingContinueOnTheTitleScreenPlaysTheSavedLevel) {
 
     // A touch beside the buttons presses nothing.
     const std::string miss = Script("0.1 touch begin 0 1200 700\n0.15 touch end 0\n");
-    SimRun still = Sim("--scene MainMenu --script " + miss + " --seconds 1 " + data);
+    SimReport still = Sim("--scene MainMenu --script " + miss + " --seconds 1 " + data);
     ASSERT_EQ(still.status, 0);
     EXPECT_EQ(still.out["scene"], "MainMenu");
 }

@@ -2,8 +2,6 @@
 // reason and exit status 2 before anything runs, and every run ends.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -11,25 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/SimRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;  // standard output and error together
-};
+using ToolRun = SimRun::Outcome;
 
-ToolRun Shell(const std::string& cmd) {
-    ToolRun r;
-    FILE* pipe = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    r.status = WEXITSTATUS(::pclose(pipe));
-    return r;
-}
+// A command with its errors on its output, where the tests look for them.
+ToolRun Shell(const std::string& cmd) { return SimRun::Shell(cmd + " 2>&1"); }
 
 ToolRun Sim(const std::string& args) { return Shell(std::string(ASHGROVE_SIM_BIN) + " " + args); }
 

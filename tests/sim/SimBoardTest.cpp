@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,25 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/SimRun.h"
+
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the real headless binary and collects its standard output.
-SimRun Sim(const std::string& args) {
-    SimRun r;
-    const std::string cmd = std::string(ASHGROVE_SIM_BIN) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    r.status = WEXITSTATUS(::pclose(pipe));
-    return r;
-}
+using SimRun::Sim;
 
 std::filesystem::path TempFile(const std::string& name, const std::string& text) {
     std::random_device rd;
@@ -40,7 +24,7 @@ std::filesystem::path TempFile(const std::string& name, const std::string& text)
 }  // namespace
 
 TEST(SimBoard, PrintsTheBoardOfTheFirstLevel) {
-    SimRun r = Sim("--level 1 --frames 3");
+    SimRun::Outcome r = Sim("--level 1 --frames 3");
     ASSERT_EQ(r.status, 0);
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["scene"], "Gameplay");
@@ -62,7 +46,7 @@ TEST(SimBoard, PrintsTheBoardOfTheFirstLevel) {
 
 TEST(SimBoard, TriesAnotherColourMapUnderALevelsSettings) {
     const auto map = TempFile("try.csv", "1-1-1,0-1-0\n1-0.5019608-0.5019608,1-0.5019608-0.5019608");
-    SimRun r = Sim("--level 2 --frames 1 --map '" + map.string() + "'");
+    SimRun::Outcome r = Sim("--level 2 --frames 1 --map '" + map.string() + "'");
     ASSERT_EQ(r.status, 0);
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["board"]["rows"], 2);

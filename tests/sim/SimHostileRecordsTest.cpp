@@ -2,38 +2,22 @@
 // author wrote: it never aborts or crashes, and plays what it can.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "common/SimRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    bool signalled = false;
-    std::string out;
-};
+using SimRun::Outcome;
 
 Outcome SimWithAssets(const fs::path& assets, const std::string& args) {
-    Outcome r;
-    const std::string cmd =
-        "ASHGROVE_ASSETS_DIR='" + assets.string() + "' " + std::string(ASHGROVE_SIM_BIN) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    const int raw = ::pclose(pipe);
-    // The shell reports a child killed by a signal as 128 + the signal.
-    r.status = WEXITSTATUS(raw);
-    r.signalled = WIFSIGNALED(raw) || r.status > 128;
-    return r;
+    return SimRun::Sim(args, "ASHGROVE_ASSETS_DIR='" + assets.string() + "' ");
 }
 
 }  // namespace

@@ -3,34 +3,15 @@
 // replacement marks instead of aborting.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "common/SimRun.h"
 
-struct SimOutcome {
-    int status = -1;
-    std::string out;
-};
-
-SimOutcome Sim(const std::string& args) {
-    SimOutcome r;
-    const std::string cmd = std::string(ASHGROVE_SIM_BIN) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    r.status = WEXITSTATUS(::pclose(pipe));
-    return r;
-}
-
-}  // namespace
+using SimRun::Sim;
 
 TEST(SimReportBytes, AStrayByteInAColourMapOrTheSettingsKeepsTheReportWhole) {
     std::random_device rd;
@@ -52,7 +33,7 @@ TEST(SimReportBytes, AStrayByteInAColourMapOrTheSettingsKeepsTheReportWhole) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories((dir / c.file).parent_path());
         std::ofstream(dir / c.file, std::ios::binary) << c.text;
-        const SimOutcome r = Sim("--level 1 --frames 3 " + c.args);
+        const SimRun::Outcome r = Sim("--level 1 --frames 3 " + c.args);
         EXPECT_EQ(r.status, 0) << c.name;
         const auto j = nlohmann::json::parse(r.out, nullptr, false);
         ASSERT_FALSE(j.is_discarded()) << c.name << ": " << r.out.substr(0, 400);
