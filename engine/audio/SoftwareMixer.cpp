@@ -144,29 +144,34 @@ uint64_t SoftwareMixer::MainPosition(SourceId source) const {
     return v ? v->frame : 0;
 }
 
+inline bool SoftwareMixer::StepFrame(Work& w, size_t n, float target, float& g) {
+    if (w.frame >= n) {
+        if (w.loop && n > 0) {
+            w.frame %= n;
+        } else {
+            w.ended = true;
+            return false;
+        }
+    }
+    const float step = 1.f / kRampFrames;
+    if (g < target)
+        g = std::min(target, g + step);
+    else if (g > target)
+        g = std::max(target, g - step);
+    if (w.releasing && g <= 0.f) {
+        w.ended = true;
+        return false;
+    }
+    return true;
+}
+
 void SoftwareMixer::Mix(Work& w, float* out, size_t frames) {
     const AudioClip& clip = *w.clip;
     const size_t n = clip.frames();
-    const float step = 1.f / kRampFrames;
     const float target = w.target;
     float g = w.started ? w.gain : target;
     for (size_t i = 0; i < frames; ++i) {
-        if (w.frame >= n) {
-            if (w.loop && n > 0) {
-                w.frame %= n;
-            } else {
-                w.ended = true;
-                break;
-            }
-        }
-        if (g < target)
-            g = std::min(target, g + step);
-        else if (g > target)
-            g = std::max(target, g - step);
-        if (w.releasing && g <= 0.f) {
-            w.ended = true;
-            break;
-        }
+        if (!StepFrame(w, n, target, g)) break;
         float l, r;
         clip.Frame(w.frame, l, r);
         out[2 * i] += l * g;
@@ -180,27 +185,11 @@ void SoftwareMixer::Mix(Work& w, float* out, size_t frames) {
 // there, and once it holds still the rest of the block is one step.
 void SoftwareMixer::Advance(Work& w, size_t frames) {
     const size_t n = w.clip->frames();
-    const float step = 1.f / kRampFrames;
     const float target = w.target;
     float g = w.started ? w.gain : target;
     size_t i = 0;
     for (; i < frames && !(g == target && !w.releasing); ++i) {
-        if (w.frame >= n) {
-            if (w.loop && n > 0) {
-                w.frame %= n;
-            } else {
-                w.ended = true;
-                break;
-            }
-        }
-        if (g < target)
-            g = std::min(target, g + step);
-        else if (g > target)
-            g = std::max(target, g - step);
-        if (w.releasing && g <= 0.f) {
-            w.ended = true;
-            break;
-        }
+        if (!StepFrame(w, n, target, g)) break;
         ++w.frame;
     }
     w.gain = g;

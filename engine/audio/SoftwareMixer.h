@@ -112,6 +112,10 @@ private:
     void Release(Voice& v);
     void ReleaseMain(Source& s);
     void Prune();
+    // One frame's bookkeeping shared by Mix and Advance: wraps a loop, ramps
+    // the gain `g` a step toward the target, and marks the voice ended when
+    // its clip runs out or its release has faded; false once it has ended.
+    static bool StepFrame(Work& w, size_t clipFrames, float target, float& g);
     static void Mix(Work& w, float* out, size_t frames);
     static void Advance(Work& w, size_t frames);
     void RenderOrSkip(float* out, size_t frames);
