@@ -51,6 +51,10 @@ struct BoardFixture {
         gen.Ground = &board;
         generator = &gen;
     }
+    // The board of `map` built, as a level opens it.
+    BoardFixture(const LevelSettings& base, const ColorMapData& map) : BoardFixture(base) {
+        generator->GenerateCubesPerPixel(map);
+    }
 };
 
 const LevelSettings& ShippedLevel() {
@@ -58,38 +62,40 @@ const LevelSettings& ShippedLevel() {
     return *LevelAssets::Shipped().FirstLevel();
 }
 
+// The benchmark's square map of state.range(0) cells a side, parsed, with
+// the log kept off the terminal.
+ColorMapData QuietSquareColorMap(const benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    return ParseColorMap(SquareMap(static_cast<int>(state.range(0))));
+}
+
 // What a player waits for when a level opens: the world and the board
 // built from a parsed map. The teardown is timed on its own below.
 void BM_BuildBoard(benchmark::State& state) {
-    Engine::Log::SetEchoToStderr(false);
-    const int n = static_cast<int>(state.range(0));
-    ColorMapData map = ParseColorMap(SquareMap(n));
+    const ColorMapData map = QuietSquareColorMap(state);
     const LevelSettings& level = ShippedLevel();
     for (auto _ : state) {
-        auto fixture = std::make_unique<BoardFixture>(level);
-        fixture->generator->GenerateCubesPerPixel(map);
+        auto fixture = std::make_unique<BoardFixture>(level, map);
         benchmark::DoNotOptimize(fixture->generator->GetObstaclesPosition().size());
         // Leaving is paid by the next benchmark; here it stays off the clock.
         state.PauseTiming();
         fixture.reset();
         state.ResumeTiming();
     }
-    state.counters["cells/s"] = benchmark::Counter(double(n) * n, benchmark::Counter::kIsIterationInvariantRate);
+    const double n = static_cast<double>(state.range(0));
+    state.counters["cells/s"] = benchmark::Counter(n * n, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_BuildBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
 
 // What a player waits for when leaving or restarting a level: every object
 // of the board disabled, destroyed and freed.
 void BM_TearDownBoard(benchmark::State& state) {
-    Engine::Log::SetEchoToStderr(false);
-    const int n = static_cast<int>(state.range(0));
-    ColorMapData map = ParseColorMap(SquareMap(n));
+    const ColorMapData map = QuietSquareColorMap(state);
     const LevelSettings& level = ShippedLevel();
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto fixture = std::make_unique<BoardFixture>(level);
-        fixture->generator->GenerateCubesPerPixel(map);
+        auto fixture = std::make_unique<BoardFixture>(level, map);
         fixture->world.RunFrame(1.f / 60.f);  // every component awake and started, as in play
         objects = fixture->world.AllObjects().size();
         state.ResumeTiming();
@@ -102,13 +108,10 @@ BENCHMARK(BM_TearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark:
 
 // Build, one frame and teardown together: a restart of a level of this size.
 void BM_BuildAndTearDownBoard(benchmark::State& state) {
-    Engine::Log::SetEchoToStderr(false);
-    const int n = static_cast<int>(state.range(0));
-    ColorMapData map = ParseColorMap(SquareMap(n));
+    const ColorMapData map = QuietSquareColorMap(state);
     const LevelSettings& level = ShippedLevel();
     for (auto _ : state) {
-        auto fixture = std::make_unique<BoardFixture>(level);
-        fixture->generator->GenerateCubesPerPixel(map);
+        auto fixture = std::make_unique<BoardFixture>(level, map);
         fixture->world.RunFrame(1.f / 60.f);
         fixture.reset();
     }

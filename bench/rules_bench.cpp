@@ -62,9 +62,9 @@ const std::vector<std::string> kOpenBoard = {
     "####################",
 };
 
-void BM_RulesPlay(benchmark::State& state) {
-    const Board board = BoardFromText(kLargeBoard);
-    const std::vector<Direction> walk = *ParseRoute("RRRDDDLLLUUURRRRRDDUULLLRRDD");
+// Plays `route` on `board` from the start over and over, counting inputs.
+void PlayRoute(benchmark::State& state, const Board& board, const char* route) {
+    const std::vector<Direction> walk = *ParseRoute(route);
     size_t inputs = 0;
     for (auto _ : state) {
         State s = StartState(board);
@@ -74,6 +74,10 @@ void BM_RulesPlay(benchmark::State& state) {
     }
     state.counters["inputs/s"] = benchmark::Counter(static_cast<double>(inputs), benchmark::Counter::kIsRate);
 }
+
+void BM_RulesPlay(benchmark::State& state) {
+    PlayRoute(state, BoardFromText(kLargeBoard), "RRRDDDLLLUUURRRRRDDUULLLRRDD");
+}
 BENCHMARK(BM_RulesPlay);
 
 // Steps through ice and pads, which are followed physics step by physics step.
@@ -81,15 +85,7 @@ void BM_RulesPlaySlidesAndPads(benchmark::State& state) {
     const Board board = BoardFromText({"##########", "#Sap#~q..#", "#~###.#..#", "#~.#Ap~rE#", "#.q~r~~..#",
                                        "##########"},
                                       50);
-    const std::vector<Direction> walk = *ParseRoute("RRLLDDDRRRRLLLUUU");
-    size_t inputs = 0;
-    for (auto _ : state) {
-        State s = StartState(board);
-        for (Direction d : walk) s = Play(board, s, d).state;
-        benchmark::DoNotOptimize(s);
-        inputs += walk.size();
-    }
-    state.counters["inputs/s"] = benchmark::Counter(static_cast<double>(inputs), benchmark::Counter::kIsRate);
+    PlayRoute(state, board, "RRLLDDDRRRRLLLUUU");
 }
 BENCHMARK(BM_RulesPlaySlidesAndPads);
 
