@@ -2,6 +2,7 @@
 // Runs a real program of the build (the game, the widget demo) with a window,
 // each run under a virtual display of its own, and reads back the screenshot
 // it wrote. Header only, so this folder builds no test program of its own.
+#include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -120,6 +122,35 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A test that runs the game in a window: skipped where the game is not built
+// or there is no virtual display, with a fresh folder `dir` for each test.
+class GameWindowTest : public ::testing::Test {
+protected:
+    explicit GameWindowTest(std::string prefix) : prefix_(std::move(prefix)) {}
+    void SetUp() override {
+        if (!std::filesystem::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
+        if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
+        temp_.emplace(prefix_);
+        dir = temp_->path();
+    }
+    // Runs the game with `args` (and `env` before it) and reads back the
+    // screenshot the arguments ask it to write to `png`.
+    Screenshot Shoot(const std::vector<std::string>& args, const std::filesystem::path& png,
+                     const std::string& env = "") {
+        const Outcome r = UnderDisplay(Command(GameBinary(), args), env);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        Screenshot s;
+        EXPECT_TRUE(s.Load(png)) << r.output;
+        return s;
+    }
+
+    std::filesystem::path dir;
+
+private:
+    std::string prefix_;
+    std::optional<TempDir> temp_;
 };
 
 }  // namespace WindowRun

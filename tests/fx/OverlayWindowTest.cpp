@@ -18,26 +18,16 @@ namespace fs = std::filesystem;
 using WindowRun::GameBinary;
 using Shot = WindowRun::Screenshot;
 
-class OverlayWindow : public ::testing::Test {
+class OverlayWindow : public WindowRun::GameWindowTest {
 protected:
-    void SetUp() override {
-        if (!WindowRun::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game binary has not been built";
-        temp_.emplace("ashgrove-fx-test-");
-        dir_ = temp_->path();
-    }
+    OverlayWindow() : GameWindowTest("ashgrove-fx-test-") {}
 
     // One run of level 1, screenshot after a second and a half.
     Shot Run(bool overlay, const std::string& name) {
-        const fs::path png = dir_ / (name + ".png");
-        const WindowRun::Outcome r = WindowRun::UnderDisplay(
-            WindowRun::Command(GameBinary(), {"--level", "1", "--width", "1280", "--height", "720", "--data-dir",
-                                              dir_.string(), "--screenshot", png.string(), "--after-seconds", "1.5"}),
-            overlay ? "ASHGROVE_DEV_OVERLAY=1 " : "ASHGROVE_DEV_OVERLAY=0 ");
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        Shot shot;
-        shot.Load(png);
-        return shot;
+        const fs::path png = dir / (name + ".png");
+        return Shoot({"--level", "1", "--width", "1280", "--height", "720", "--data-dir", dir.string(), "--screenshot",
+                      png.string(), "--after-seconds", "1.5"},
+                     png, overlay ? "ASHGROVE_DEV_OVERLAY=1 " : "ASHGROVE_DEV_OVERLAY=0 ");
     }
 
     // Share of the pixels of a box that lie within `tolerance` of a colour.
@@ -53,8 +43,6 @@ protected:
         return all ? static_cast<double>(near) / all : 0.0;
     }
 
-    std::optional<WindowRun::TempDir> temp_;
-    fs::path dir_;
 };
 
 // The focused demonstration window's title bar runs along the top right, in

@@ -19,19 +19,12 @@
 using Ashgrove::Core::SoundManager;
 using Ashgrove::Level::UI::LevelMenuMgr;
 using MenuTest::Scene;
+using namespace MenuTest::Paths;
 
 namespace {
 
-const char* kPause = "MenuCanvas/PauseMenu";
-const char* kOptions = "MenuCanvas/OptionsMenu";
 const char* kAudio = "MenuCanvas/AudioPanel";
 const char* kLevels = "MenuCanvas/LevelSelector";
-const char* kGameOver = "MenuCanvas/GameOverMenu";
-const char* kWin = "MenuCanvas/WinMenu";
-const char* kPauseButton = "MenuCanvas/PauseButton";
-const char* kOptionsButton = "MenuCanvas/OptionsButton";
-
-std::string Card(const char* panel, const std::string& rest) { return std::string(panel) + "/Card/" + rest; }
 
 float StarFill(Scene& s, int i) {
     auto* star = s.Must(Card(kWin, "Stars/Star" + std::to_string(i))).GetComponent<StartAnimation>();

@@ -11,19 +11,12 @@
 
 using Ashgrove::Level::UI::LevelMenuMgr;
 using MenuTest::Scene;
+using MenuTest::WithGamepad;
+using namespace MenuTest::Paths;
 
 namespace {
 
-const char* kPause = "MenuCanvas/PauseMenu";
-const char* kResume = "MenuCanvas/PauseMenu/Card/Resume";
-const char* kRestart = "MenuCanvas/PauseMenu/Card/Restart";
 const char* kLevels = "MenuCanvas/PauseMenu/Card/Levels";
-
-MenuTest::Options WithGamepad() {
-    MenuTest::Options o;
-    o.gamepad = true;
-    return o;
-}
 
 // Paused, with the selection on "Resume".
 void OpenPause(Scene& s) {

@@ -10,18 +10,12 @@
 
 using Ashgrove::Level::UI::LevelMenuMgr;
 using MenuTest::Scene;
+using MenuTest::WithGamepad;
+using namespace MenuTest::Paths;
 
 namespace {
 
-const char* kResume = "MenuCanvas/PauseMenu/Card/Resume";
-const char* kRestart = "MenuCanvas/PauseMenu/Card/Restart";
 const char* kLevels = "MenuCanvas/PauseMenu/Card/Levels";
-
-MenuTest::Options WithGamepad() {
-    MenuTest::Options o;
-    o.gamepad = true;
-    return o;
-}
 
 // One press of a direction, past the throttle of the press before.
 using Press = std::function<void(Scene&, bool up)>;

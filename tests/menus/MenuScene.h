@@ -55,6 +55,28 @@ struct Options {
     std::vector<std::string> rows = Corridor();
 };
 
+// The default scene with a gamepad plugged in.
+inline Options WithGamepad() {
+    Options o;
+    o.gamepad = true;
+    return o;
+}
+
+// The in-level panels and the buttons that open them, by path.
+namespace Paths {
+inline constexpr const char* kPause = "MenuCanvas/PauseMenu";
+inline constexpr const char* kOptions = "MenuCanvas/OptionsMenu";
+inline constexpr const char* kGameOver = "MenuCanvas/GameOverMenu";
+inline constexpr const char* kWin = "MenuCanvas/WinMenu";
+inline constexpr const char* kPauseButton = "MenuCanvas/PauseButton";
+inline constexpr const char* kOptionsButton = "MenuCanvas/OptionsButton";
+inline constexpr const char* kResume = "MenuCanvas/PauseMenu/Card/Resume";
+inline constexpr const char* kRestart = "MenuCanvas/PauseMenu/Card/Restart";
+
+// A row of a panel's card: Card(kPause, "Resume").
+inline std::string Card(const char* panel, const std::string& rest) { return std::string(panel) + "/Card/" + rest; }
+}  // namespace Paths
+
 class Scene : public SceneHarness::Harness {
 public:
     explicit Scene(Options o = Options()) : options(o) {

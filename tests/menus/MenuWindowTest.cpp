@@ -17,28 +17,16 @@ using Shot = WindowRun::Screenshot;
 
 std::string Game(const std::vector<std::string>& args) { return WindowRun::Command(GameBinary(), args); }
 
-RunOutcome Windowed(const std::vector<std::string>& args) { return WindowRun::UnderDisplay(Game(args)); }
-
-class MenuWindow : public ::testing::Test {
+class MenuWindow : public WindowRun::GameWindowTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
-        if (!WindowRun::HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
-        temp_.emplace("ashgrove-menus-test-");
-        dir = temp_->path();
-    }
+    MenuWindow() : GameWindowTest("ashgrove-menus-test-") {}
     Shot Open(const std::string& panel, const std::string& seconds) {
         fs::path png = dir / (panel + ".png");
-        RunOutcome r = Windowed({"--level", "1", "--seed", "5", "--data-dir", (dir / panel).string(), "--width", "1280",
-                          "--height", "720", "--open-panel", panel, "--screenshot", png.string(), "--after-seconds",
-                          seconds});
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        Shot s;
-        EXPECT_TRUE(s.Load(png)) << r.output;
-        return s;
+        return Shoot({"--level", "1", "--seed", "5", "--data-dir", (dir / panel).string(), "--width", "1280",
+                      "--height", "720", "--open-panel", panel, "--screenshot", png.string(), "--after-seconds",
+                      seconds},
+                     png);
     }
-    std::optional<WindowRun::TempDir> temp_;
-    fs::path dir;
 };
 
 }  // namespace

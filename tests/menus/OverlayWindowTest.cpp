@@ -16,14 +16,9 @@ namespace fs = std::filesystem;
 using WindowRun::GameBinary;
 using Shot = WindowRun::Screenshot;
 
-class OverlayWindow : public ::testing::Test {
+class OverlayWindow : public WindowRun::GameWindowTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game window is not built";
-        if (!WindowRun::HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
-        temp_.emplace("ashgrove-overlay-test-");
-        dir = temp_->path();
-    }
+    OverlayWindow() : GameWindowTest("ashgrove-overlay-test-") {}
     // The same run of level 1 at a fixed frame time, with F1 pressed or not.
     Shot Run(const std::string& name, int width, int height, bool overlay) {
         fs::path png = dir / (name + ".png");
@@ -32,14 +27,8 @@ protected:
                                          std::to_string(height), "--screenshot", png.string(), "--after-seconds",
                                          "1.5"};
         if (overlay) args.insert(args.end(), {"--press", "F1@0.5"});
-        WindowRun::Outcome r = WindowRun::UnderDisplay(WindowRun::Command(GameBinary(), args));
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        Shot s;
-        EXPECT_TRUE(s.Load(png)) << r.output;
-        return s;
+        return Shoot(args, png);
     }
-    std::optional<WindowRun::TempDir> temp_;
-    fs::path dir;
 };
 
 // Mean difference per channel over a rectangle (x, y from the top left).

@@ -17,17 +17,9 @@
 
 using Ashgrove::Level::UI::LevelMenuMgr;
 using MenuTest::Scene;
+using namespace MenuTest::Paths;
 
 namespace {
-
-const char* kPause = "MenuCanvas/PauseMenu";
-const char* kOptions = "MenuCanvas/OptionsMenu";
-const char* kGameOver = "MenuCanvas/GameOverMenu";
-const char* kWin = "MenuCanvas/WinMenu";
-const char* kPauseButton = "MenuCanvas/PauseButton";
-const char* kOptionsButton = "MenuCanvas/OptionsButton";
-
-std::string Card(const char* panel, const std::string& rest) { return std::string(panel) + "/Card/" + rest; }
 
 // Escape, a little after the buttons came back (a button listens to its key
 // a fifth of a second after it is shown).
