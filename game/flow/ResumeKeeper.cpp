@@ -14,6 +14,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/MoveDirection.h"
 #include "game/ui/CanvasData.h"
 #include "game/ui/HintController.h"
 #include "game/ui/MenuFlow.h"
@@ -22,18 +23,6 @@
 namespace Ashgrove::Core {
 
 Engine::Ref<ResumeKeeper> ResumeKeeper::Get;
-
-namespace {
-Ashgrove::Rules::Direction ToRules(MovementDirection d) {
-    switch (d) {
-        case MovementDirection::Forward: return Ashgrove::Rules::Direction::Up;
-        case MovementDirection::Backward: return Ashgrove::Rules::Direction::Down;
-        case MovementDirection::Left: return Ashgrove::Rules::Direction::Left;
-        case MovementDirection::Right: return Ashgrove::Rules::Direction::Right;
-    }
-    return Ashgrove::Rules::Direction::Up;
-}
-}  // namespace
 
 void ResumeKeeper::Awake() { Get = this; }
 
@@ -107,9 +96,8 @@ void ResumeKeeper::FinishReplay() {
     std::optional<Ashgrove::Rules::Board> board = _level ? Ashgrove::Rules::BoardForLevel(*_level, &error) : std::nullopt;
     InputSystem* input = Input();
     if (board && input && input->playerMovement) {
-        std::vector<Ashgrove::Rules::Direction> inputs;
-        for (MovementDirection m : data.inputs) inputs.push_back(ToRules(m));
-        const Ashgrove::Rules::State expected = Ashgrove::Rules::StateAfterInputs(*board, inputs);
+        const Ashgrove::Rules::State expected =
+            Ashgrove::Rules::StateAfterInputs(*board, Ashgrove::Rules::FromMovements(data.inputs));
         const Engine::Vector3 at = input->playerMovement->transform().position();
         const int parts = Ashgrove::Avatar::BodyDestruction::Instance
                               ? Ashgrove::Avatar::BodyDestruction::Instance->RemainingParts()

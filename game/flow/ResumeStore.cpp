@@ -13,6 +13,7 @@
 #include "game/rules/Direction.h"
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/MoveDirection.h"
 
 namespace Ashgrove::Core {
 
@@ -36,16 +37,6 @@ std::optional<MovementDirection> FromLetter(char c) {
         case 'R': return MovementDirection::Right;
     }
     return std::nullopt;
-}
-
-Ashgrove::Rules::Direction ToRules(MovementDirection d) {
-    switch (d) {
-        case MovementDirection::Forward: return Ashgrove::Rules::Direction::Up;
-        case MovementDirection::Backward: return Ashgrove::Rules::Direction::Down;
-        case MovementDirection::Left: return Ashgrove::Rules::Direction::Left;
-        case MovementDirection::Right: return Ashgrove::Rules::Direction::Right;
-    }
-    return Ashgrove::Rules::Direction::Up;
 }
 
 void Drop(const std::string& why) {
@@ -168,9 +159,8 @@ std::optional<ResumeData> ResumeStore::LoadFor(const LevelSettings& level) {
         Drop("the level's board cannot be read: " + error);
         return std::nullopt;
     }
-    std::vector<Ashgrove::Rules::Direction> inputs;
-    for (MovementDirection m : d->inputs) inputs.push_back(ToRules(m));
-    const Ashgrove::Rules::State state = Ashgrove::Rules::StateAfterInputs(*board, inputs);
+    const Ashgrove::Rules::State state =
+        Ashgrove::Rules::StateAfterInputs(*board, Ashgrove::Rules::FromMovements(d->inputs));
     if (state.Over()) {
         Drop(state.won ? "its inputs win the level" : "its inputs lose the level");
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include "game/input/GameplayShortcuts.h"
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/MoveDirection.h"
 
 namespace Ashgrove::Level::UI {
 
@@ -21,16 +22,6 @@ namespace Rules = Ashgrove::Rules;
 Engine::Ref<HintController> HintController::Get;
 
 namespace {
-
-Rules::Direction ToRules(MovementDirection d) {
-    switch (d) {
-        case MovementDirection::Forward: return Rules::Direction::Up;
-        case MovementDirection::Backward: return Rules::Direction::Down;
-        case MovementDirection::Left: return Rules::Direction::Left;
-        case MovementDirection::Right: return Rules::Direction::Right;
-    }
-    return Rules::Direction::Up;
-}
 
 Engine::Vector3 Step(Rules::Direction d) {
     switch (d) {
@@ -51,7 +42,6 @@ const char* Word(Rules::Direction d) {
     }
     return "";
 }
-
 
 }  // namespace
 
@@ -103,9 +93,7 @@ void HintController::RequestHint() {
         if (message) message->SetText("No hints for this level");
         return;
     }
-    std::vector<Rules::Direction> inputs;
-    for (MovementDirection d : input->inputLog) inputs.push_back(ToRules(d));
-    const Rules::State now = Rules::StateAfterInputs(*_board, inputs);
+    const Rules::State now = Rules::StateAfterInputs(*_board, Rules::FromMovements(input->inputLog));
     Rules::SolveOptions options;
     options.stateBudget = 400'000;
     options.routeCountCap = 1;

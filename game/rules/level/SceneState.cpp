@@ -14,22 +14,13 @@
 #include "game/flow/LevelManager.h"
 #include "game/level/MapGenerator.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/MoveDirection.h"
 
 namespace Ashgrove::Rules {
 
 namespace {
 
 Tile TileOf(const Engine::Vector3& p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))}; }
-
-Direction FromMovement(MovementDirection d) {
-    switch (d) {
-        case MovementDirection::Forward: return Direction::Up;
-        case MovementDirection::Backward: return Direction::Down;
-        case MovementDirection::Left: return Direction::Left;
-        case MovementDirection::Right: return Direction::Right;
-    }
-    return Direction::Up;
-}
 
 template <typename Info>
 int IndexAt(const std::vector<Info>& items, Tile t) {
