@@ -40,16 +40,14 @@ std::string PlayerInputActions::AssetTextWith(const Ashgrove::Core::ControlBindi
 
 PlayerInputActions::PlayerInputActions(const Ashgrove::Core::ControlBindings& bindings)
     : _asset(Engine::InputActionAsset::FromJson(AssetTextWith(bindings))) {
-    _player = &_asset->FindActionMapOrThrow("Player");
-    _playerMove = &FindActionOrThrow(*_player, "Move");
-    _playerWeb = &_asset->FindActionMapOrThrow("PlayerWeb");
-    _playerWebMove = &FindActionOrThrow(*_playerWeb, "Move");
-    _playerTVOs = &_asset->FindActionMapOrThrow("PlayerTVOs");
-    _playerTVOsMove = &FindActionOrThrow(*_playerTVOs, "Move");
-    _actions = _asset->actions();
+    FindMaps();
 }
 
 PlayerInputActions::PlayerInputActions() : _asset(Engine::InputActionAsset::FromJson(AssetText())) {
+    FindMaps();
+}
+
+void PlayerInputActions::FindMaps() {
     _player = &_asset->FindActionMapOrThrow("Player");
     _playerMove = &FindActionOrThrow(*_player, "Move");
     _playerWeb = &_asset->FindActionMapOrThrow("PlayerWeb");

@@ -115,6 +115,8 @@ public:
 
 private:
     const Engine::InputControlScheme& Scheme(int& cachedIndex, std::string_view name);
+    // Finds the maps and their move actions in the asset just read.
+    void FindMaps();
 
     std::unique_ptr<Engine::InputActionAsset> _asset;
     std::vector<Engine::InputAction*> _actions;
