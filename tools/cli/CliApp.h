@@ -63,10 +63,11 @@ T ParseNumberIn(const std::string& option, const std::string& text, T lo, T hi, 
     return value;
 }
 
-// An option whose value is a number in lo..hi, stored in `target`.
-template <typename T>
-CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, T lo, T hi, const std::string& what,
-                       const std::string& help) {
+// An option whose value is a number of type T in lo..hi, assigned to
+// `target` (a T or an optional one).
+template <typename T, typename Target>
+CLI::Option* AddNumberTo(CLI::App& app, const std::string& name, Target& target, T lo, T hi, const std::string& what,
+                         const std::string& help) {
     const std::string option = name.substr(name.rfind(',') + 1);
     return app
         .add_option_function<std::string>(
@@ -75,15 +76,17 @@ CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, T lo, 
         ->type_name(std::is_floating_point_v<T> ? "NUMBER" : "N");
 }
 
+// An option whose value is a number in lo..hi, stored in `target`.
+template <typename T>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, T lo, T hi, const std::string& what,
+                       const std::string& help) {
+    return AddNumberTo(app, name, target, lo, hi, what, help);
+}
+
 template <typename T>
 CLI::Option* AddNumber(CLI::App& app, const std::string& name, std::optional<T>& target, T lo, T hi,
                        const std::string& what, const std::string& help) {
-    const std::string option = name.substr(name.rfind(',') + 1);
-    return app
-        .add_option_function<std::string>(
-            name, [&target, option, lo, hi, what](const std::string& v) { target = ParseNumberIn(option, v, lo, hi, what); },
-            help)
-        ->type_name(std::is_floating_point_v<T> ? "NUMBER" : "N");
+    return AddNumberTo(app, name, target, lo, hi, what, help);
 }
 
 // A value that may not be empty ("--data-dir ''").
