@@ -24,6 +24,19 @@ namespace {
 
 const Vector2 kTop(0.5f, 1.f);
 
+// A panel opened from the options over them, on its titled card.
+struct SubPanelParts {
+    GameObject& panel;
+    GameObject& card;
+    SubPanel& sub;
+};
+
+SubPanelParts MakeSubPanel(GameObject& canvas, const std::string& name, Vector2 size, const std::string& title) {
+    GameObject* card = nullptr;
+    GameObject& panel = L::Panel(canvas, name, size, title, &card);
+    return {panel, *card, panel.AddComponent<SubPanel>()};
+}
+
 Engine::Button& Back(GameObject& card, SubPanel& panel, Vector2 position, float width) {
     auto& back = L::MakeButton(card, "Back", "Back", kTop, position, {width, 60.f}, L::kButtonQuiet);
     Engine::Ref<SubPanel> p(&panel);
@@ -35,13 +48,11 @@ Engine::Button& Back(GameObject& card, SubPanel& panel, Vector2 position, float 
 }
 
 GameObject& BuildComfortPanel(GameObject& canvas) {
-    GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "ComfortPanel", {600.f, 520.f}, "Comfort", &card);
-    auto& sub = panel.AddComponent<SubPanel>();
+    auto [panel, card, sub] = MakeSubPanel(canvas, "ComfortPanel", {600.f, 520.f}, "Comfort");
     auto& options = panel.AddComponent<ComfortOptions>();
     float y = -108.f;
     auto row = [&](const char* name, const char* caption) -> Engine::Toggle& {
-        auto& t = L::MakeToggle(*card, name, caption, {0.f, y}, 520.f);
+        auto& t = L::MakeToggle(card, name, caption, {0.f, y}, 520.f);
         t.gameObject().AddComponent<SubmitAsClick>();
         y -= 62.f;
         return t;
@@ -50,7 +61,7 @@ GameObject& BuildComfortPanel(GameObject& canvas) {
     options.colourSafe = &colourSafe;
     options.reducedMotion = &row("ReducedMotion", "Reduced motion");
     options.highContrast = &row("HighContrast", "High-contrast board");
-    auto& size = L::MakeSlider(*card, "InterfaceScale", "", {0.f, y}, 520.f);
+    auto& size = L::MakeSlider(card, "InterfaceScale", "", {0.f, y}, 520.f);
     // A wider caption than the sound sliders': it names the size too.
     size.GetComponent<Engine::RectTransform>()->sizeDelta.x = 230.f;
     if (Engine::Transform* caption = size.transform().parent()->Find("Label")) {
@@ -60,24 +71,22 @@ GameObject& BuildComfortPanel(GameObject& canvas) {
     }
     options.interfaceScale = &size;
     y -= 62.f;
-    GameObject& note = L::Rect(*card, "Note", kTop, {0.f, y - 4.f}, {520.f, 36.f});
+    GameObject& note = L::Rect(card, "Note", kTop, {0.f, y - 4.f}, {520.f, 36.f});
     L::Label(note, "The board changes from the next level start.", 22.f, Engine::TextAnchor::MiddleCenter, false,
              L::kMuted);
-    Back(*card, sub, {0.f, y - 56.f}, 380.f);
+    Back(card, sub, {0.f, y - 56.f}, 380.f);
     panel.AddComponent<FocusDefect>().goSelected = &colourSafe.gameObject();
     return panel;
 }
 
 GameObject& BuildControlsPanel(GameObject& canvas) {
-    GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "ControlsPanel", {820.f, 660.f}, "Controls", &card);
-    auto& sub = panel.AddComponent<SubPanel>();
+    auto [panel, card, sub] = MakeSubPanel(canvas, "ControlsPanel", {820.f, 660.f}, "Controls");
     auto& rebind = panel.AddComponent<RebindPanel>();
     Engine::Ref<RebindPanel> r(&rebind);
     sub.holdsEscape = [r] { return r && r->waiting(); };
-    GameObject& keyHead = L::Rect(*card, "KeyHeader", kTop, {40.f, -94.f}, {180.f, 30.f});
+    GameObject& keyHead = L::Rect(card, "KeyHeader", kTop, {40.f, -94.f}, {180.f, 30.f});
     L::Label(keyHead, "Key", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kMuted);
-    GameObject& padHead = L::Rect(*card, "PadHeader", kTop, {240.f, -94.f}, {180.f, 30.f});
+    GameObject& padHead = L::Rect(card, "PadHeader", kTop, {240.f, -94.f}, {180.f, 30.f});
     L::Label(padHead, "Pad", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kMuted);
     const ControlCommand commands[] = {ControlCommand::MoveUp,  ControlCommand::MoveDown, ControlCommand::MoveLeft,
                                        ControlCommand::MoveRight, ControlCommand::Undo,   ControlCommand::Restart,
@@ -86,9 +95,9 @@ GameObject& BuildControlsPanel(GameObject& canvas) {
     Engine::Button* first = nullptr;
     for (ControlCommand c : commands) {
         const std::string name = Ashgrove::Core::ControlBindings::Name(c);
-        GameObject& caption = L::Rect(*card, name + "Caption", kTop, {-250.f, y}, {260.f, 42.f});
+        GameObject& caption = L::Rect(card, name + "Caption", kTop, {-250.f, y}, {260.f, 42.f});
         L::Label(caption, Ashgrove::Core::ControlBindings::Caption(c), 24.f, Engine::TextAnchor::MiddleLeft);
-        auto& key = L::MakeButton(*card, name + "Key", "", kTop, {40.f, y}, {180.f, 42.f}, L::kButtonQuiet, 22.f);
+        auto& key = L::MakeButton(card, name + "Key", "", kTop, {40.f, y}, {180.f, 42.f}, L::kButtonQuiet, 22.f);
         auto& keyText = L::Label(key.gameObject(), "", 22.f, Engine::TextAnchor::MiddleCenter, true);
         key.onClick.AddListener([r, c] {
             if (r) r->BeginKey(c);
@@ -99,11 +108,11 @@ GameObject& BuildControlsPanel(GameObject& canvas) {
                               c == ControlCommand::Pause;
         GameObject* padGo = nullptr;
         if (padFixed) {
-            padGo = &L::Rect(*card, name + "Pad", kTop, {240.f, y}, {180.f, 42.f});
+            padGo = &L::Rect(card, name + "Pad", kTop, {240.f, y}, {180.f, 42.f});
             L::Label(*padGo, c == ControlCommand::Pause ? "Start" : "D-pad, stick", 22.f,
                      Engine::TextAnchor::MiddleCenter, false, L::kMuted);
         } else {
-            auto& pad = L::MakeButton(*card, name + "Pad", "", kTop, {240.f, y}, {180.f, 42.f}, L::kButtonQuiet, 22.f);
+            auto& pad = L::MakeButton(card, name + "Pad", "", kTop, {240.f, y}, {180.f, 42.f}, L::kButtonQuiet, 22.f);
             auto& padText = L::Label(pad.gameObject(), "", 22.f, Engine::TextAnchor::MiddleCenter, true);
             pad.onClick.AddListener([r, c] {
                 if (r) r->BeginPad(c);
@@ -114,14 +123,14 @@ GameObject& BuildControlsPanel(GameObject& canvas) {
         if (!first) first = &key;
         y -= 48.f;
     }
-    GameObject& status = L::Rect(*card, "Status", kTop, {0.f, y - 4.f}, {760.f, 40.f});
+    GameObject& status = L::Rect(card, "Status", kTop, {0.f, y - 4.f}, {760.f, 40.f});
     rebind.status = &L::Label(status, "", 22.f, Engine::TextAnchor::MiddleCenter, false, L::kGold);
     auto& defaults =
-        L::MakeButton(*card, "Defaults", "Reset to defaults", kTop, {-170.f, y - 56.f}, {320.f, 60.f}, L::kButtonQuiet);
+        L::MakeButton(card, "Defaults", "Reset to defaults", kTop, {-170.f, y - 56.f}, {320.f, 60.f}, L::kButtonQuiet);
     defaults.onClick.AddListener([r] {
         if (r) r->ResetToDefaults();
     });
-    Back(*card, sub, {170.f, y - 56.f}, 320.f);
+    Back(card, sub, {170.f, y - 56.f}, 320.f);
     panel.AddComponent<FocusDefect>().goSelected = &first->gameObject();
     return panel;
 }
