@@ -89,32 +89,25 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
         }
         return &*it;
     };
-    if (const json* ints = section("ints")) {
-        for (auto& [k, v] : ints->items()) {
-            if (auto n = WholeNumber(v))
-                into.ints[k] = *n;
+    // One section into its map: each value `parse` accepts, the others
+    // reported as not being `kind`.
+    auto readSection = [&](const char* name, auto& values, auto parse, const char* kind) {
+        const json* stored = section(name);
+        if (!stored) return;
+        for (auto& [k, v] : stored->items()) {
+            if (auto value = parse(v))
+                values[k] = *value;
             else
-                warn("\"ints\" key " + Shown(json(k)) + " holds " + Shown(v) +
-                     ", not a whole number within 32 bits; left at its default");
+                warn(std::string("\"") + name + "\" key " + Shown(json(k)) + " holds " + Shown(v) + ", not " + kind +
+                     "; left at its default");
         }
-    }
-    if (const json* floats = section("floats")) {
-        for (auto& [k, v] : floats->items()) {
-            if (auto f = FloatNumber(v))
-                into.floats[k] = *f;
-            else
-                warn("\"floats\" key " + Shown(json(k)) + " holds " + Shown(v) +
-                     ", not a finite number; left at its default");
-        }
-    }
-    if (const json* strings = section("strings")) {
-        for (auto& [k, v] : strings->items()) {
-            if (v.is_string())
-                into.strings[k] = v.get<std::string>();
-            else
-                warn("\"strings\" key " + Shown(json(k)) + " holds " + Shown(v) + ", not a text; left at its default");
-        }
-    }
+    };
+    readSection("ints", into.ints, WholeNumber, "a whole number within 32 bits");
+    readSection("floats", into.floats, FloatNumber, "a finite number");
+    readSection(
+        "strings", into.strings,
+        [](const json& v) { return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt; },
+        "a text");
     return ReadOutcome::Read;
 }
 
