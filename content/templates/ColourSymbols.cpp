@@ -94,24 +94,25 @@ Color SafePadColour(int rank) {
     return colours[((rank % 4) + 4) % 4];
 }
 
-void SafePaletteLook::Start() {
-    if (!Ashgrove::Core::PlayerOptions::ColourSafePalette()) return;
-    for (auto* r : gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
+namespace {
+// Gives the named parts below `root` the colour `colour`, glowing faintly
+// with `glow` of it.
+void Recolour(Engine::GameObject& root, const std::vector<std::string>& parts, Color colour, float glow) {
+    for (auto* r : root.GetComponentsInChildren<Engine::MeshRenderer>(true))
         for (const std::string& part : parts)
             if (r->gameObject().name() == part) {
                 r->material().SetColor("_Color", colour);
-                r->material().SetColor("_EmissionColor", Color(colour.r * 0.25f, colour.g * 0.25f, colour.b * 0.25f, 1.f));
+                r->material().SetColor("_EmissionColor", Color(colour.r * glow, colour.g * glow, colour.b * glow, 1.f));
             }
+}
+}  // namespace
+
+void SafePaletteLook::Start() {
+    if (Ashgrove::Core::PlayerOptions::ColourSafePalette()) Recolour(gameObject(), parts, colour, 0.25f);
 }
 
 void HighContrastLook::Start() {
-    if (!Ashgrove::Core::PlayerOptions::HighContrast()) return;
-    for (auto* r : gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
-        for (const std::string& part : parts)
-            if (r->gameObject().name() == part) {
-                r->material().SetColor("_Color", colour);
-                r->material().SetColor("_EmissionColor", Color(colour.r * 0.15f, colour.g * 0.15f, colour.b * 0.15f, 1.f));
-            }
+    if (Ashgrove::Core::PlayerOptions::HighContrast()) Recolour(gameObject(), parts, colour, 0.15f);
 }
 
 void PadSymbolLook::Start() {
