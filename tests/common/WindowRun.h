@@ -15,7 +15,10 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
+
+#include "common/SimRun.h"
 
 namespace WindowRun {
 
@@ -53,15 +56,8 @@ inline std::string Command(const std::filesystem::path& binary, const std::vecto
 }
 
 inline Outcome Shell(const std::string& cmd) {
-    Outcome r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    SimRun::Outcome r = SimRun::Shell(cmd);
+    return {r.status, std::move(r.out)};
 }
 
 // Runs `command` under a 1280 × 720 virtual display, with `env` (assignments

@@ -16,8 +16,6 @@ using namespace MenuTest::Paths;
 
 namespace {
 
-const char* kLevels = "MenuCanvas/PauseMenu/Card/Levels";
-
 // Paused, with the selection on "Resume".
 void OpenPause(Scene& s) {
     LevelMenuMgr::Get()->OpenPause();
@@ -51,7 +49,7 @@ TEST(MenuInput, TwoPressesWithinAFifthOfASecondMoveOnce) {
     // The level is frozen, yet navigation goes on after 0.2 real seconds.
     s.Seconds(0.25f);
     s.Tap(s.gamepad->dpad.down);
-    EXPECT_EQ(s.Selected(), &s.Must(kLevels));
+    EXPECT_EQ(s.Selected(), &s.Must(kLevelsButton));
 }
 
 TEST(MenuInput, HoldingADirectionMovesOnce) {
@@ -78,7 +76,7 @@ TEST(MenuInput, PhoneMapReadsTheSticksUpright) {
 TEST(MenuInput, SubmitPressesTheSelectedButtonAndNothingWhenNoneIs) {
     Scene s(WithGamepad());
     OpenPause(s);
-    s.Select(kLevels);
+    s.Select(kLevelsButton);
     s.Tap(s.gamepad->buttonSouth);
     EXPECT_TRUE(s.Shown("MenuCanvas/LevelSelector"));
     EXPECT_FALSE(s.Shown(kPause));
@@ -161,7 +159,7 @@ TEST(MenuInput, DesktopKeysNavigateBesideThePhoneMap) {
     s.Seconds(0.25f);
     s.TapKey("u");
     EXPECT_EQ(s.Selected(), &s.Must(kResume));
-    s.Select(kLevels);
+    s.Select(kLevelsButton);
     s.TapKey("enter");
     EXPECT_TRUE(s.Shown("MenuCanvas/LevelSelector"));
 }

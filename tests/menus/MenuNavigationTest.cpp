@@ -15,8 +15,6 @@ using namespace MenuTest::Paths;
 
 namespace {
 
-const char* kLevels = "MenuCanvas/PauseMenu/Card/Levels";
-
 // One press of a direction, past the throttle of the press before.
 using Press = std::function<void(Scene&, bool up)>;
 
@@ -56,7 +54,7 @@ TEST(MenuNavigation, UpIsUpForEveryDevice) {
         EXPECT_EQ(s.Selected(), &s.Must(kResume)) << d.name << " up";
         Move(s, d, false);
         Move(s, d, false);
-        EXPECT_EQ(s.Selected(), &s.Must(kLevels)) << d.name << " down";
+        EXPECT_EQ(s.Selected(), &s.Must(kLevelsButton)) << d.name << " down";
     }
 }
 

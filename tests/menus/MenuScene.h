@@ -72,6 +72,7 @@ inline constexpr const char* kPauseButton = "MenuCanvas/PauseButton";
 inline constexpr const char* kOptionsButton = "MenuCanvas/OptionsButton";
 inline constexpr const char* kResume = "MenuCanvas/PauseMenu/Card/Resume";
 inline constexpr const char* kRestart = "MenuCanvas/PauseMenu/Card/Restart";
+inline constexpr const char* kLevelsButton = "MenuCanvas/PauseMenu/Card/Levels";
 
 // A row of a panel's card: Card(kPause, "Resume").
 inline std::string Card(const char* panel, const std::string& rest) { return std::string(panel) + "/Card/" + rest; }
