@@ -40,7 +40,7 @@ namespace L = MenuLook;
 
 namespace {
 
-const Vector2 kTop(0.5f, 1.f);
+using L::kTop;
 
 template <typename F>
 void OnClick(Engine::Button& button, F fn) {

@@ -36,6 +36,9 @@ inline const Engine::Color kTrack{0.12f, 0.07f, 0.06f, 1.f};
 inline const Engine::Color kGold{1.f, 0.80f, 0.34f, 1.f};
 inline const Engine::Color kStarEmpty{0.35f, 0.24f, 0.20f, 1.f};
 
+// The anchor of a card's rows: the middle of its top edge.
+inline const Engine::Vector2 kTop{0.5f, 1.f};
+
 // The title screens' palette.
 inline const Engine::Color kInk{0.98f, 0.94f, 0.86f, 1.f};
 inline const Engine::Color kMutedInk{0.82f, 0.74f, 0.64f, 1.f};

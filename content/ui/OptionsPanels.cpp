@@ -22,7 +22,7 @@ namespace L = MenuLook;
 
 namespace {
 
-const Vector2 kTop(0.5f, 1.f);
+using L::kTop;
 
 // A panel opened from the options over them, on its titled card.
 struct SubPanelParts {
