@@ -30,6 +30,14 @@ EM_JS(char*, UnmaskedRendererName, (), {
     return stringToNewUTF8(String(name || ''));
 });
 
+// A number from the page's address (?name=value), or `fallback`: lets a
+// player on a slow device, or a measurement, choose the frame's cost.
+EM_JS(double, AddressNumber, (const char* name, double fallback), {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    var number = value === null ? NaN : Number(value);
+    return isFinite(number) ? number : fallback;
+});
+
 struct LoopState {
     Window* window = nullptr;
     GlRenderer* renderer = nullptr;
@@ -55,7 +63,7 @@ void RunOneFrame() {
     Hooks::BeforeFrame(*s.world);
     s.world->RunFrame(delta);
     ++s.frames;
-    if (s.frames == 1) Web::FirstFrameDrawn();
+    Web::FrameDrawn();
     Web::Storage::AfterFrame();
 }
 
@@ -95,6 +103,11 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         renderer_->settings.bloomLevels = 3;
         renderer_->settings.renderScale = 0.75f;
     }
+    RendererSettings& r = renderer_->settings;
+    r.renderScale = float(AddressNumber("scale", r.renderScale));
+    r.msaaSamples = int(AddressNumber("msaa", r.msaaSamples));
+    r.bloomLevels = int(AddressNumber("bloom", r.bloomLevels));
+    r.shadowMap = AddressNumber("shadows", r.shadowMap ? 1 : 0) != 0;
     g_loop.window = &window_;
     g_loop.renderer = renderer_.get();
     g_loop.world = &world;

@@ -9,8 +9,8 @@ class World;
 
 namespace Platform::Web {
 
-// Tells the page once, after the first frame is drawn.
-void FirstFrameDrawn();
+// After every frame; the first one tells the page.
+void FrameDrawn();
 
 namespace Page {
 // The world the page's questions are about.
