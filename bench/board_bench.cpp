@@ -2,6 +2,7 @@
 // board with many live objects and a moving rigid body.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "content/Content.h"
@@ -10,18 +11,26 @@
 #include "engine/physics/Collider.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/MapGenerator.h"
+#include "tools/mapconv/LevelSketch.h"
 
 namespace {
 
 // A square map of ground with a wall ring, walls and wax pieces sprinkled in.
 std::string SquareMap(int n) {
+    // The shipped legend's colours for its sketch letters.
+    static const std::array<std::string, 256> cells = [] {
+        std::array<std::string, 256> out;
+        for (char c : {'#', 'w', '.', 'S'}) out[static_cast<unsigned char>(c)] = SketchCell(c).value_or("1-1-1");
+        return out;
+    }();
     std::string s;
     s.reserve(static_cast<size_t>(n) * n * 6);
     for (int z = 0; z < n; ++z) {
         for (int x = 0; x < n; ++x) {
             bool edge = x == 0 || z == 0 || x == n - 1 || z == n - 1;
-            const char* cell = edge ? "0.2509804-0.2509804-0.2509804" : ((x * 7 + z * 3) % 11 == 0 ? "1-1-0" : "1-1-1");
-            if (x == 1 && z == 1) cell = "0-1-0";
+            char letter = edge ? '#' : ((x * 7 + z * 3) % 11 == 0 ? 'w' : '.');
+            if (x == 1 && z == 1) letter = 'S';
+            const std::string& cell = cells[static_cast<unsigned char>(letter)];
             s += cell;
             if (x + 1 < n) s += ',';
         }
@@ -49,23 +58,62 @@ const LevelSettings& ShippedLevel() {
     return *LevelAssets::Shipped().FirstLevel();
 }
 
+// What a player waits for when a level opens: the world and the board
+// built from a parsed map. The teardown is timed on its own below.
 void BM_BuildBoard(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
     const int n = static_cast<int>(state.range(0));
     ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
     for (auto _ : state) {
-        state.PauseTiming();
-        auto fixture = std::make_unique<BoardFixture>(ShippedLevel());
-        state.ResumeTiming();
+        auto fixture = std::make_unique<BoardFixture>(level);
         fixture->generator->GenerateCubesPerPixel(map);
         benchmark::DoNotOptimize(fixture->generator->GetObstaclesPosition().size());
+        // Leaving is paid by the next benchmark; here it stays off the clock.
         state.PauseTiming();
         fixture.reset();
         state.ResumeTiming();
     }
     state.counters["cells/s"] = benchmark::Counter(double(n) * n, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_BuildBoard)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
+
+// What a player waits for when leaving or restarting a level: every object
+// of the board disabled, destroyed and freed.
+void BM_TearDownBoard(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int n = static_cast<int>(state.range(0));
+    ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
+    size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<BoardFixture>(level);
+        fixture->generator->GenerateCubesPerPixel(map);
+        fixture->world.RunFrame(1.f / 60.f);  // every component awake and started, as in play
+        objects = fixture->world.AllObjects().size();
+        state.ResumeTiming();
+        fixture.reset();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["objects/s"] = benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
+
+// Build, one frame and teardown together: a restart of a level of this size.
+void BM_BuildAndTearDownBoard(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int n = static_cast<int>(state.range(0));
+    ColorMapData map = ParseColorMap(SquareMap(n));
+    const LevelSettings& level = ShippedLevel();
+    for (auto _ : state) {
+        auto fixture = std::make_unique<BoardFixture>(level);
+        fixture->generator->GenerateCubesPerPixel(map);
+        fixture->world.RunFrame(1.f / 60.f);
+        fixture.reset();
+    }
+}
+BENCHMARK(BM_BuildAndTearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
 
 void BM_ParseColorMap(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);

@@ -6,10 +6,12 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libpugixml-dev
-  nlohmann-json3-dev libtweeny-dev libfmt-dev libimgui-dev
+  nlohmann-json3-dev libtweeny-dev libfmt-dev libimgui-dev libcli11-dev
   fonts-dejavu-core
+  libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 missing=()

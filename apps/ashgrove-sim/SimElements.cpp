@@ -44,6 +44,8 @@ json ElementsReport(Engine::World& world) {
     auto* level = Ashgrove::Core::LevelManager::Get.get();
     out["won"] = level ? level->AlreadyWin() : false;
     out["stars"] = level && level->AlreadyWin() ? level->Stars() : 0;
+    // The level clock the stars are rated on.
+    out["clock"] = level ? level->timePlaying : 0.f;
     // The game-over presentation is on screen from the loss until a restore.
     auto* gameOver = Ashvale::Levels::GameOverCtrl::Get();
     out["gameOver"] = gameOver && gameOver->_light && gameOver->_light->activeSelf();

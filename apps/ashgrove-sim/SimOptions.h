@@ -1,5 +1,6 @@
 #pragma once
 // Command line of ashgrove-sim.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +26,14 @@ struct SimOptions {
     std::optional<std::string> dumpClips;
     // Timed device events, one per line (see SimScript.h).
     std::optional<std::string> script;
-    bool help = false;
 };
 
-struct SimParse {
-    SimOptions options;
-    std::string error;  // empty when the arguments are good
-};
+// The longest run asked for, in seconds or frames: a run always ends.
+inline constexpr double kMaxSimSeconds = 86400.0;
+inline constexpr long kMaxSimFrames = 100'000'000;
 
-SimParse ParseSimArguments(const std::vector<std::string>& args);
-const char* SimUsage();
+// Reads the arguments (without the program's name). Nothing when the run
+// goes on; otherwise the exit status, with --help printed to `out` (0) or the
+// fault told on `err` (2).
+std::optional<int> ParseSimArguments(const std::vector<std::string>& args, SimOptions& options, std::ostream& out,
+                                     std::ostream& err);

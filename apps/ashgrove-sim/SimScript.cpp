@@ -1,6 +1,7 @@
 #include "SimScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/input/Devices.h"
@@ -43,7 +44,11 @@ std::optional<std::vector<SimEvent>> ParseScript(const std::string& text, std::s
         };
         SimEvent e;
         e.line = number;
-        if (!Number(w[0], e.time) || e.time < 0) return bad("starts with a time in seconds, not \"" + w[0] + "\"");
+        // A time past the limit (or not a number at all: nan, inf) would
+        // keep the run waiting for ever.
+        if (!Number(w[0], e.time) || !std::isfinite(e.time) || e.time < 0 || e.time > kMaxScriptSeconds)
+            return bad("starts with a time in seconds from 0 to " + std::to_string(static_cast<long>(kMaxScriptSeconds)) +
+                       ", not \"" + w[0] + "\"");
         if (w.size() < 2) return bad("names no device");
         const std::string& device = w[1];
         if (device == "key") {

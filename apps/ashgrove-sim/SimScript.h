@@ -12,9 +12,10 @@
 //   2.2   touch end 0 [x y]
 //   2.2   touch cancel 0
 //
-// Times are seconds of game time from the start of the script, in any order;
-// an event takes effect at the input step of the first frame that starts at
-// or after its time.
+// Times are real seconds (frames run × frame time, whatever the game's time
+// scale) from the start of the script, in any order, from 0 to a day; an
+// event takes effect at the input step of the first frame that starts at or
+// after its time. A script that pauses the game still runs to its end.
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct SimEvent {
     bool hasValue = false;
     int line = 0;
 };
+
+inline constexpr double kMaxScriptSeconds = 86400.0;
 
 // The events in time order (stable for equal times); nothing and an error
 // naming the line for a bad line.

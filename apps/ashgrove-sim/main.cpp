@@ -39,17 +39,9 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    SimParse parsed = ParseSimArguments(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "ashgrove-sim: " << parsed.error << "\n" << SimUsage();
-        return 2;
-    }
-    const SimOptions& o = parsed.options;
-    if (o.help) {
-        std::cout << SimUsage();
-        return 0;
-    }
+    SimOptions o;
+    if (auto status = ParseSimArguments(std::vector<std::string>(argv + 1, argv + argc), o, std::cout, std::cerr))
+        return *status;
 
     Engine::Log::SetEchoToStderr(false);
     Engine::LogCapture log;
@@ -57,7 +49,7 @@ int main(int argc, char** argv) {
     // The sounds need neither stored settings nor a scene.
     if (o.dumpClips) {
         nlohmann::json dump = DumpClips(*o.dumpClips);
-        std::cout << dump.dump(2) << "\n";
+        std::cout << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return dump["ok"].get<bool>() ? 0 : Fail("cannot write the clips into \"" + *o.dumpClips + "\"");
     }
 
@@ -80,6 +72,8 @@ int main(int argc, char** argv) {
     if (o.mapFile) {
         auto text = Engine::ReadFile(*o.mapFile);
         if (!text) return Fail("cannot read the colour map \"" + *o.mapFile + "\"");
+        if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+            return Fail("the colour map \"" + *o.mapFile + "\" is empty");
         Engine::Resources::OverrideText(level->MapName(), *text);
     }
 
@@ -130,12 +124,15 @@ int main(int argc, char** argv) {
         });
     }
     if (script) {
-        const double start = world.time().time;
+        // Real time, counted in frames: a script that pauses the game (time
+        // scale 0) still comes to its later events and ends.
+        long framesRun = 0;
         size_t next = 0;
         while (next < script->size()) {
-            while (next < script->size() && (*script)[next].time <= world.time().time - start + 1e-9)
-                ApplyEvent((*script)[next++]);
+            const double elapsed = static_cast<double>(framesRun) * o.frameTime;
+            while (next < script->size() && (*script)[next].time <= elapsed + 1e-9) ApplyEvent((*script)[next++]);
             world.RunFrame(o.frameTime);
+            ++framesRun;
         }
     }
     const double defaultSeconds = (moves || script) ? 0.0 : 1.0;
@@ -158,7 +155,9 @@ int main(int argc, char** argv) {
     out["gameTime"] = world.time().time;
     if (o.audioOut) out["audio"] = audio.Close();
     out["log"] = LogReport(log.Lines());
-    std::cout << out.dump(2) << "\n";
+    // A log line may carry bytes of a hostile file that are no UTF-8: they are
+    // shown as replacement marks rather than stopping the report.
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!o.dataDir) {
         std::error_code ec;
         fs::remove_all(dataDir, ec);

@@ -7,8 +7,9 @@
 // U D L R move the selection, S submits, and "cX:Y" clicks at window pixel
 // X, Y (from the top left); steps are separated by commas.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/ui/UiDemoWindow.h"
+#include "tools/cli/CliApp.h"
 
 namespace {
 
@@ -60,48 +62,51 @@ bool PlayStep(const std::string& step, int phase, Engine::EventSystem& es, int f
     return true;
 }
 
-bool ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--frames") {
-            const char* v = next();
-            if (!v) return false;
-            o.frames = std::atoi(v);
-        } else if (a == "--screenshot") {
-            const char* v = next();
-            if (!v) return false;
-            o.screenshot = v;
-            if (o.frames < 0) o.frames = 10;
-        } else if (a == "--script") {
-            const char* v = next();
-            if (!v) return false;
-            o.script = Split(v);
-        } else if (a == "--scene") {
-            const char* v = next();
-            if (!v) return false;
-            o.scene = v;
-        } else if (a == "--size") {
-            const char* v = next();
-            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
-        } else {
-            return false;
-        }
-    }
+// Nothing when the demo goes on; otherwise the exit status (0 after --help,
+// 2 for a bad argument, told on stderr).
+std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
+    CLI::App app("Opens a window with the sample widget screen. Mouse and touch work, arrows move the selection, "
+                 "Enter presses it.",
+                 "ashgrove-uidemo");
+    app.footer("Exit status: 0 when the window closed, 1 when it could not open, 2 for bad arguments.");
+    Cli::AddNumber(app, "--frames", o.frames, 1, 1'000'000, "a number of frames", "Run N frames, then close");
+    app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame (runs 10 frames unless --frames)")
+        ->check(Cli::NotEmpty("a file name"))
+        ->type_name("FILE");
+    app.add_option_function<std::string>(
+           "--script", [&o](const std::string& v) { o.script = Split(v); },
+           "Input before the screenshot, one step every other frame: U D L R move the selection, S submits, "
+           "\"cX:Y\" clicks at window pixel X, Y (from the top left); steps separated by commas")
+        ->type_name("STEPS");
+    app.add_option("--scene", o.scene,
+                   "Show the interface of one of the game's scenes instead of the sample screen (its 3D view is not "
+                   "drawn; progress is kept in a scratch folder)")
+        ->type_name("NAME");
+    app.add_option_function<std::string>(
+           "--size",
+           [&o](const std::string& v) {
+               const size_t x = v.find('x');
+               if (x == std::string::npos ||
+                   !Cli::ParseNumber(v.substr(0, x), o.width) || !Cli::ParseNumber(v.substr(x + 1), o.height) ||
+                   o.width < 64 || o.height < 64 || o.width > 16384 || o.height > 16384)
+                   throw CLI::ValidationError("--size", "takes WIDTHxHEIGHT in pixels from 64 to 16384, not \"" + v + "\"");
+           },
+           "Window size (default 1280x720)")
+        ->type_name("WxH");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto status = Cli::Parse(app, args, std::cout, std::cerr)) return status;
+    if (!o.screenshot.empty() && o.frames < 0) o.frames = 10;
     // Leave the script time to play out before the picture is taken.
     int needed = 2 * static_cast<int>(o.script.size()) + 4;
     if (o.frames >= 0 && o.frames < needed) o.frames = needed;
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
-    if (!ParseArgs(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: ashgrove-uidemo [--frames N] [--screenshot FILE] [--size WxH] [--script STEPS] [--scene NAME]\n");
-        return 2;
-    }
+    if (auto status = ParseArgs(argc, argv, opt)) return *status;
     Platform::UiDemoWindowOptions window;
     window.width = opt.width;
     window.height = opt.height;

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of the game window.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,13 +25,10 @@ struct GameOptions {
     float frameTime = 0.f;                 // fixed seconds per frame; 0 for real time
     std::optional<unsigned> seed;          // of the shared random generator
     std::vector<std::string> presses;      // "KEY@SECONDS[+HOLD]"
-    bool help = false;
 };
 
-struct GameParse {
-    GameOptions options;
-    std::string error;  // empty when the arguments are good
-};
-
-GameParse ParseGameArguments(const std::vector<std::string>& args);
-const char* GameUsage();
+// Reads the arguments (without the program's name). Nothing when the game
+// goes on; otherwise the exit status, with --help printed to `out` (0) or the
+// fault told on `err` (2).
+std::optional<int> ParseGameArguments(const std::vector<std::string>& args, GameOptions& options, std::ostream& out,
+                                      std::ostream& err);

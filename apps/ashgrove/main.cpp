@@ -18,23 +18,16 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    GameParse parsed = ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << "ashgrove: " << parsed.error << "\n" << GameUsage();
-        return 2;
-    }
-    const GameOptions& o = parsed.options;
-    if (o.help) {
-        std::cout << GameUsage();
-        return 0;
-    }
+    GameOptions o;
+    if (auto status = ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc), o, std::cout, std::cerr))
+        return *status;
 
     std::vector<Platform::ScriptedKey> keys;
     for (const std::string& press : o.presses) {
         Platform::ScriptedKey k;
         if (!Platform::ParseScriptedKey(press, k)) {
             std::cerr << "ashgrove: --press takes KEY@SECONDS or KEY@SECONDS+HOLD with a key name such as Up,"
-                         " not \"" << press << "\"\n" << GameUsage();
+                         " not \"" << press << "\"\n";
             return 2;
         }
         keys.push_back(k);

@@ -13,6 +13,7 @@
 #include "game/avatar/AvatarAnimator.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/BodyDestruction.h"
+#include "game/avatar/MoveBump.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/avatar/SoundsMovementManager.h"
 #include "game/elements/AvatarPosition.h"
@@ -155,6 +156,9 @@ void BuildAvatar(GameObject& go) {
     steps.reverseMovementClip = Engine::AudioClips::Find("fx_wax_step_reverse");
     steps.lowPartsMovementClip = Engine::AudioClips::Find("fx_low_parts_heartbeat");
     go.AddComponent<Ashvale::Avatar::AvatarPosition>();
+    auto& bump = go.AddComponent<MoveBump>();
+    bump.model = &model;
+    bump.bumpClip = Engine::AudioClips::Find("fx_wall_bump");
     auto& pose = go.AddComponent<AvatarPose>();
     pose.model = &model;
     pose.head = &neck;

@@ -8,7 +8,7 @@
 namespace Content {
 
 std::shared_ptr<Engine::Mesh> MakeBox(float size = 1.f);
-std::shared_ptr<Engine::Mesh> MakeRoundedBox(float radius = 0.12f, int segments = 3);
+std::shared_ptr<Engine::Mesh> MakeRoundedBox(float radius = 0.12f, int segments = 1);
 std::shared_ptr<Engine::Mesh> MakePlane();
 std::shared_ptr<Engine::Mesh> MakeSphere(int rings = 16, int sectors = 24);
 std::shared_ptr<Engine::Mesh> MakeCylinder(int sectors = 24);

@@ -7,6 +7,7 @@
 #include "content/sounds/SoundObjects.h"
 #include "content/ui/GameplayMenus.h"
 #include "content/ui/MenuInput.h"
+#include "content/ui/SaveNoticeCanvas.h"
 #include "content/ui/TutorialSlides.h"
 #include "content/themes/Decorations.h"
 #include "content/themes/Themes.h"
@@ -65,6 +66,7 @@ void CreatePersistentObjects(Engine::World& world) {
     manager.randomMaterial = &ShippedThemes();
     CreateSoundObjects(world);
     CreateMenuInput(world);
+    BuildSaveNotice(world);
 }
 
 void BuildGameplayScene(Engine::World& world) {

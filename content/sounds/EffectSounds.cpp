@@ -190,6 +190,31 @@ Engine::AudioClipPtr IceSlide() {
     return Finish(b, kFxPeak * 0.8f, N::IceSlide);
 }
 
+// A step that meets a wall: a soft, low, muffled knock, quieter than a
+// footfall, with no ring to it.
+Engine::AudioClipPtr WallBump() {
+    Buffer b(0.16f, 1);
+    AddTone(b, {.freq = 110.f,
+                .glideTo = 70.f,
+                .start = 0.f,
+                .length = 0.08f,
+                .amp = 0.9f,
+                .attack = 0.003f,
+                .decay = 0.03f,
+                .release = 0.04f,
+                .partials = {{1.f, 1.f, 1.f}, {2.3f, 0.2f, 0.4f}}});
+    AddNoise(b, {.start = 0.f,
+                 .length = 0.04f,
+                 .amp = 0.5f,
+                 .attack = 0.002f,
+                 .decay = 0.015f,
+                 .from = 900.f,
+                 .to = 500.f,
+                 .q = 0.7f,
+                 .seed = 47});
+    return Finish(b, kStepPeak * 0.7f, N::WallBump);
+}
+
 // Sparks rising in a quick arpeggio.
 Engine::AudioClipPtr WinSparkle() {
     Buffer b(1.4f, 1);

@@ -9,7 +9,7 @@ namespace Content {
 std::vector<Engine::AudioClipPtr> GameSounds::All() const {
     return {waxStep,  waxStepReverse, lowPartsHeartbeat, meltShimmer, restoreShimmer, waxPickup, doorOpen,
             teleport, iceSlide,       winSparkle,        winChime,    winTune,        gameOver,  starChime,
-            uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz};
+            uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz,    wallBump};
 }
 
 GameSounds MakeSounds() {
@@ -26,7 +26,8 @@ GameSounds MakeSounds() {
         {&s.winTune, Recipes::WinTune},         {&s.gameOver, Recipes::GameOver},
         {&s.starChime, Recipes::StarChime},     {&s.uiClick, Recipes::UiClick},
         {&s.uiResume, Recipes::UiResume},       {&s.emberLullaby, Recipes::EmberLullaby},
-        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz}};
+        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz},
+        {&s.wallBump, Recipes::WallBump}};
     std::vector<std::future<Engine::AudioClipPtr>> made;
     for (const auto& job : jobs) {
         try {

@@ -1,6 +1,7 @@
 #include "content/ui/GameplayMenus.h"
 
 #include <string>
+#include <vector>
 
 #include "content/sounds/GameSounds.h"
 #include "content/ui/LevelSelect.h"
@@ -174,20 +175,33 @@ GameObject& BuildAudioPanel(GameObject& canvas, LevelMenuMgr& menus) {
     };
     const Row rows[] = {{"Music", "Music", SoundType::SONG}, {"Interface", "Menus", SoundType::UI}, {"Effects", "Effects", SoundType::FX}};
     float y = -110.f;
-    Engine::Selectable* first = nullptr;
+    // Top to bottom, as the panel shows them.
+    std::vector<Engine::Selectable*> order;
     for (const Row& r : rows) {
         auto& slider = L::MakeSlider(*card, std::string(r.name) + "Volume", r.caption, {0.f, y}, 500.f);
         slider.gameObject().AddComponent<Ashgrove::Core::SoundSlider>().type = r.type;
-        if (!first) first = &slider;
+        order.push_back(&slider);
         y -= 62.f;
     }
     for (const Row& r : rows) {
         auto& toggle = L::MakeToggle(*card, std::string(r.name) + "Mute", std::string("Mute ") + r.caption, {0.f, y}, 500.f);
         toggle.gameObject().AddComponent<Ashgrove::Core::AudioToggle>().soundType = r.type;
         toggle.gameObject().AddComponent<SubmitAsClick>();
+        order.push_back(&toggle);
         y -= 58.f;
     }
     auto& back = L::MakeButton(*card, "Back", "Back", kTop, {0.f, y - 10.f}, {380.f, 64.f}, L::kButtonQuiet);
+    order.push_back(&back);
+    // The sliders sit right of their labels and the switches span the card,
+    // so nearest-in-direction would skip rows: up and down follow the rows,
+    // left and right stay with the sliders' values.
+    for (size_t i = 0; i < order.size(); ++i) {
+        Engine::Navigation& nav = order[i]->navigation;
+        nav.mode = Engine::Navigation::Mode::Explicit;
+        nav.selectOnUp = i > 0 ? order[i - 1] : nullptr;
+        nav.selectOnDown = i + 1 < order.size() ? order[i + 1] : nullptr;
+    }
+    Engine::Selectable* first = order.front();
     OnClick(back, menus, &LevelMenuMgr::CloaseAudioPanel);
     BindKey(back, InputButton::InputType::Back);
     panel.AddComponent<FocusDefect>().goSelected = &first->gameObject();
@@ -266,7 +280,9 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         win.Stars.emplace_back(&anim);
     }
     Column col{*card, -280.f};
-    auto& next = col.Add("Next", "Next level");
+    auto& next = col.Add("Next", WinMenu::kNextCaption);
+    if (Engine::Transform* caption = next.transform().Find("Text"))
+        win.nextCaption = caption->gameObject().GetComponent<Engine::Text>();
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
     OnClick(next, win, &WinMenu::NextLevel);
     OnClick(home, win, &WinMenu::GoHome);

@@ -24,48 +24,64 @@ bool g_tutorialInScenes = false;
 struct Step {
     Vector2 direction;
     const char* arrow;
-    const char* touch;
+    const char* keys;
     const char* pad;
+    const char* touch;
 };
 
 const Step kSteps[] = {
-    {{0.f, 1.f}, "\xE2\x86\x91", "Swipe up, or press W or \xE2\x86\x91", "Push the stick or the pad up"},
-    {{1.f, 0.f}, "\xE2\x86\x92", "Swipe right, or press D or \xE2\x86\x92", "Push the stick or the pad right"},
-    {{0.f, -1.f}, "\xE2\x86\x93", "Swipe down, or press S or \xE2\x86\x93", "Push the stick or the pad down"},
-    {{-1.f, 0.f}, "\xE2\x86\x90", "Swipe left, or press A or \xE2\x86\x90", "Push the stick or the pad left"},
+    {{0.f, 1.f}, "\xE2\x86\x91", "Press W or \xE2\x86\x91 to step up", "Push the stick or the pad up", "Swipe up"},
+    {{1.f, 0.f}, "\xE2\x86\x92", "Press D or \xE2\x86\x92 to step right", "Push the stick or the pad right",
+     "Swipe right"},
+    {{0.f, -1.f}, "\xE2\x86\x93", "Press S or \xE2\x86\x93 to step down", "Push the stick or the pad down",
+     "Swipe down"},
+    {{-1.f, 0.f}, "\xE2\x86\x90", "Press A or \xE2\x86\x90 to step left", "Push the stick or the pad left",
+     "Swipe left"},
 };
 
+const std::string kMeltLine = "Each step melts a little wax. Walk back to undo it. ";
+
 // A card low on the screen, so the board stays in view; it starts clear and
-// the slide fades it in.
-GameObject& Card(GameObject& parent, const std::string& name, const std::string& big, const std::string& line) {
-    GameObject& slide = L::Rect(parent, name, {0.5f, 0.f}, {0.f, 40.f}, {760.f, 150.f});
-    auto& back = L::Rounded(slide, L::kPanel, 30.f);
+// the slide fades it in. The line names the control of the device in use.
+void Card(BaseTutorialSlide& slide, const std::string& big, const std::string& keys, const std::string& pad,
+          const std::string& touch) {
+    GameObject& card = slide.gameObject();
+    auto& back = L::Rounded(card, L::kPanel, 30.f);
     back.color.a = 0.f;
     back.raycastTarget = false;
-    GameObject& bigGo = L::Rect(slide, "Symbol", {0.f, 0.5f}, {24.f, 0.f}, {120.f, 120.f});
+    GameObject& bigGo = L::Rect(card, "Symbol", {0.f, 0.5f}, {24.f, 0.f}, {120.f, 120.f});
     auto& symbol = L::Label(bigGo, big, 84.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
     symbol.color.a = 0.f;
-    GameObject& lineGo = L::Rect(slide, "Line", {0.f, 0.5f}, {160.f, 0.f}, {580.f, 120.f});
-    auto& text = L::Label(lineGo, line, 32.f, Engine::TextAnchor::MiddleLeft, true);
+    GameObject& lineGo = L::Rect(card, "Line", {0.f, 0.5f}, {160.f, 0.f}, {580.f, 120.f});
+    auto& text = L::Label(lineGo, keys, 32.f, Engine::TextAnchor::MiddleLeft, true);
     text.color.a = 0.f;
     text.shadowColor.a = 0.f;
-    return slide;
+    slide.controlLine = &text;
+    slide.keysText = keys;
+    slide.padText = pad;
+    slide.touchText = touch;
 }
 
-GameObject& Controller(GameObject& canvas, const char* name, TutorialController::InputType type, bool touchTexts) {
+template <typename SlideType>
+SlideType& NewSlide(GameObject& parent, const std::string& name) {
+    GameObject& go = L::Rect(parent, name, {0.5f, 0.f}, {0.f, 40.f}, {760.f, 150.f});
+    return go.AddComponent<SlideType>();
+}
+
+GameObject& Controller(GameObject& canvas, const char* name, TutorialController::InputType type) {
     GameObject& go = L::Fill(canvas, name);
     auto& controller = go.AddComponent<TutorialController>();
     controller._inputType = type;
     controller._startOnAwake = true;
     int i = 0;
     for (const Step& s : kSteps) {
-        GameObject& slide = Card(go, "Slide" + std::to_string(++i), s.arrow, touchTexts ? s.touch : s.pad);
-        slide.AddComponent<TutorialSlide>()._direction = s.direction;
+        auto& slide = NewSlide<TutorialSlide>(go, "Slide" + std::to_string(++i));
+        slide._direction = s.direction;
+        Card(slide, s.arrow, s.keys, s.pad, s.touch);
     }
-    GameObject& last = Card(go, "SlideMelt", "\xE2\x98\x85",
-                            touchTexts ? "Each step melts a little wax. Walk back to undo it. Tap to play."
-                                       : "Each step melts a little wax. Walk back to undo it. Press a button.");
-    last.AddComponent<TouchTutorialSlide>();
+    auto& last = NewSlide<TouchTutorialSlide>(go, "SlideMelt");
+    Card(last, "\xE2\x98\x85", kMeltLine + "Press any key to play.", kMeltLine + "Press a button to play.",
+         kMeltLine + "Tap to play.");
     return go;
 }
 
@@ -76,8 +92,8 @@ bool TutorialInScenes() { return g_tutorialInScenes; }
 
 GameObject& BuildTutorials(Engine::World& world) {
     GameObject& canvas = L::Canvas(world, "TutorialCanvas", 5);
-    Controller(canvas, "TouchTutorial", TutorialController::InputType::Touch, true);
-    Controller(canvas, "GamepadTutorial", TutorialController::InputType::Gamepad, false);
+    Controller(canvas, "TouchTutorial", TutorialController::InputType::Touch);
+    Controller(canvas, "GamepadTutorial", TutorialController::InputType::Gamepad);
     return canvas;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Base of every behaviour. The world calls the lifecycle functions only while
 // the component is enabled and its object is active in the hierarchy.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -54,9 +56,13 @@ public:
         bool fixedUpdate = true, update = true, lateUpdate = true;
     };
 
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
 private:
     friend class GameObject;
     friend class World;
+    template <typename>
+    friend class EnabledList;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -66,6 +72,7 @@ private:
     bool destroyed_ = false;
     int order_ = 0;
     uint64_t seq_ = 0;
+    size_t enabledSlot_ = kNoSlot;  // place in its kind's list of enabled components
     Hooks hooks_;
 };
 

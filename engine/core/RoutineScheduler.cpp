@@ -1,6 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -55,6 +57,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     e->id = nextId_++;
     e->owner = owner;
     e->ownerRef = Ref<Component>(owner);
+    ++owners_[owner];
     e->handle = h;
     h.promise().scheduler = this;
     h.promise().id = e->id;
@@ -77,6 +80,7 @@ uint64_t RoutineScheduler::StartChild(uint64_t parentId, Routine child) {
     e->parent = parentId;
     e->owner = parent->owner;
     e->ownerRef = parent->ownerRef;
+    ++owners_[e->owner];
     e->handle = h;
     h.promise().scheduler = this;
     h.promise().id = e->id;
@@ -86,16 +90,16 @@ uint64_t RoutineScheduler::StartChild(uint64_t parentId, Routine child) {
     return id;
 }
 
+// Entries are appended with growing ids and removed in place, so the list
+// stays sorted by id and a look-up is a binary search.
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) {
-    for (auto& e : entries_)
-        if (e->id == id) return e.get();
-    return nullptr;
+    return const_cast<Entry*>(std::as_const(*this).FindEntry(id));
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint64_t id) const {
-    for (auto& e : entries_)
-        if (e->id == id) return e.get();
-    return nullptr;
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const std::unique_ptr<Entry>& e, uint64_t wanted) { return e->id < wanted; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
@@ -122,6 +126,8 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    // Most components own no routine: tearing a board down asks for each.
+    if (!owners_.contains(owner)) return;
     for (auto& e : entries_) {
         if (e->owner == owner && !e->finished) {
             e->stopRequested = true;
@@ -134,6 +140,7 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 void RoutineScheduler::Finish(Entry& e) {
     if (e.finished) return;
     e.finished = true;
+    if (auto it = owners_.find(e.owner); it != owners_.end() && --it->second == 0) owners_.erase(it);
     if (e.handle) {
         e.handle.destroy();
         e.handle = {};
@@ -190,8 +197,10 @@ bool RoutineScheduler::Ready(const Entry& e, Phase phase) const {
 
 void RoutineScheduler::Sweep(Phase phase) {
     phase_ = phase;
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
+    // Kept between sweeps so a frame allocates nothing; taken out while in
+    // use, in case a resumed routine ever sweeps again.
+    std::vector<uint64_t> ids = std::move(sweepIds_);
+    ids.clear();
     for (auto& e : entries_)
         if (!e->finished) ids.push_back(e->id);
     for (uint64_t id : ids) {
@@ -204,6 +213,7 @@ void RoutineScheduler::Sweep(Phase phase) {
         if (Ready(*e, phase)) Resume(id);
     }
     phase_ = Phase::Other;
+    sweepIds_ = std::move(ids);
     Collect();
 }
 

@@ -3,6 +3,7 @@
 // their waits name.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -63,6 +64,10 @@ private:
     void Collect();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Unfinished routines per owner, so stopping those of a component that
+    // has none costs no scan.
+    std::unordered_map<const Component*, uint32_t> owners_;
+    std::vector<uint64_t> sweepIds_;
     uint64_t nextId_ = 1;
     uint64_t frame_ = 0;
     uint64_t fixed_ = 0;

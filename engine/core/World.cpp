@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -185,14 +186,19 @@ void World::PhysicsTransformChanged(GameObject& go) { physics_->TransformChanged
 
 void World::MergeAdded() {
     if (added_.empty()) return;
-    for (Component* c : added_) {
-        if (c->destroyed_) continue;
-        auto it = std::upper_bound(components_.begin(), components_.end(), c, [](const Component* a, const Component* b) {
-            if (!b) return false;
-            return RunsBefore(a, b);
-        });
-        components_.insert(it, c);
-    }
+    // One sorted merge: inserting a board's components one by one moved the
+    // whole list for each of them.
+    std::erase_if(added_, [](const Component* c) { return c->destroyed_; });
+    // Added in sequence order already: sorting by the type's order alone,
+    // stably, gives (order, seq).
+    std::stable_sort(added_.begin(), added_.end(),
+                     [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    merged_.clear();
+    merged_.reserve(components_.size() + added_.size());
+    std::merge(components_.begin(), components_.end(), added_.begin(), added_.end(), std::back_inserter(merged_),
+               [](const Component* a, const Component* b) { return RunsBefore(a, b); });
+    components_.swap(merged_);
+    merged_.clear();
     added_.clear();
 }
 
@@ -213,7 +219,8 @@ void World::RunPendingStarts() {
                 startWaiting_.push_back(c);
         }
         pendingStart_.swap(startWaiting_);
-        std::stable_sort(startReady_.begin(), startReady_.end(), RunsBefore);
+        std::stable_sort(startReady_.begin(), startReady_.end(),
+                         [](const Component* a, const Component* b) { return RunsBefore(a, b); });
         for (Component* c : startReady_) {
             if (c->destroyed_ || !c->isActiveAndEnabled()) {
                 pendingStart_.push_back(c);
@@ -306,11 +313,9 @@ void World::ReleaseComponent(Component& c, bool callDisable) {
     tweens_->KillTarget(&c);
     c.destroyed_ = true;
     if (c.awoken_) c.OnDestroy();
-    for (auto& p : components_)
-        if (p == &c) p = nullptr;
-    std::erase(added_, &c);
-    std::erase(pendingStart_, &c);
-    std::erase(batch_, &c);
+    // The loop's lists skip destroyed components and drop them all in one
+    // pass at the end of the frame (EraseDeadObjects), before any is freed:
+    // searching them here for every component made a teardown quadratic.
     haveDeadObjects_ = true;
 }
 
@@ -346,7 +351,12 @@ void World::ProcessDestroyQueue() {
 void World::EraseDeadObjects() {
     if (!haveDeadObjects_) return;
     haveDeadObjects_ = false;
-    std::erase(components_, nullptr);
+    auto gone = [](const Component* c) { return !c || c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(added_, gone);
+    std::erase_if(pendingStart_, gone);
+    std::erase_if(batch_, gone);
+    physics_->ForgetRemoved();
     // Components of live objects that were destroyed alone.
     for (auto& go : objects_) {
         if (go->destroyPending_) continue;

@@ -150,8 +150,9 @@ private:
     std::unique_ptr<TweenManager> tweens_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // sorted by (order, seq); null when gone
+    std::vector<Component*> components_;  // sorted by (order, seq); destroyed ones stay until the frame ends
     std::vector<Component*> added_;
+    std::vector<Component*> merged_;  // scratch for MergeAdded
     std::vector<Component*> pendingStart_;
     // Scratch for RunPendingStarts: components of inactive objects wait there
     // for many frames, so sorting them out must not allocate every frame.

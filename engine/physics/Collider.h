@@ -37,6 +37,7 @@ private:
     uint64_t id_ = 0;
     bool dirty_ = true;
     bool registered_ = false;
+    bool listed_ = false;  // in the physics world's collider list (maybe still after its removal)
     Bounds indexedBounds_{};
     bool indexed_ = false;
 };

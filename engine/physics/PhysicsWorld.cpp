@@ -87,7 +87,9 @@ void PhysicsWorld::Add(Collider& c) {
     c.registered_ = true;
     if (c.id_ == 0) c.id_ = nextId_++;
     c.dirty_ = true;
-    colliders_.push_back(&c);
+    // A collider switched off and on again within a frame still has its place.
+    if (!c.listed_) colliders_.push_back(&c);
+    c.listed_ = true;
     dirty_.push_back(&c);
     c.gameObject().physicsBodies_++;
     attachmentsDirty_ = true;
@@ -97,12 +99,27 @@ void PhysicsWorld::Remove(Collider& c) {
     if (!c.registered_) return;
     c.registered_ = false;
     Unindex(c);
-    std::erase(colliders_, &c);
-    std::erase(dirty_, &c);
-    std::erase(large_, &c);
+    // Left in the lists, skipped while unregistered and dropped in one pass
+    // (ForgetRemoved): a board's teardown removes every collider at once.
+    haveRemoved_ = true;
     c.gameObject().physicsBodies_--;
     // A collider that goes away leaves its contacts without a leave notice.
     std::erase_if(contacts_, [&](const Contact& k) { return k.a == &c || k.b == &c; });
+}
+
+size_t PhysicsWorld::colliderCount() const {
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(), [](const Collider* c) { return c->registered_; }));
+}
+
+void PhysicsWorld::ForgetRemoved() {
+    if (!haveRemoved_) return;
+    haveRemoved_ = false;
+    std::erase_if(colliders_, [](Collider* c) {
+        if (c->registered_) return false;
+        c->listed_ = false;
+        return true;
+    });
+    std::erase_if(dirty_, [](Collider* c) { return !c->registered_; });
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -197,6 +214,7 @@ void PhysicsWorld::RefreshAttachments() {
     if (!attachmentsDirty_) return;
     attachmentsDirty_ = false;
     for (Collider* c : colliders_) {
+        if (!c->registered_) continue;
         Rigidbody* rb = nullptr;
         for (const Transform* t = &c->transform(); t && !rb; t = t->parent())
             for (Rigidbody* candidate : t->gameObject().GetComponents<Rigidbody>())
@@ -226,6 +244,7 @@ void PhysicsWorld::ApplyMoves() {
 }
 
 void PhysicsWorld::Step() {
+    ForgetRemoved();
     ApplyMoves();
     RefreshAttachments();
     // Colliders marked while indexing wait for the next step.
@@ -240,7 +259,7 @@ void PhysicsWorld::Step() {
     // list and the other bodies' colliders.
     moving_.clear();
     for (Collider* c : colliders_)
-        if (c->attachedRigidbody_) moving_.push_back(c);
+        if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
 
     found_.clear();
     for (Collider* m : moving_) {

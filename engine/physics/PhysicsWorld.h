@@ -31,9 +31,12 @@ public:
     void RemoveBody(Rigidbody& rb);
     void TransformChanged(GameObject& go);
     void ObjectGone(GameObject& go);
+    // Drops removed colliders from the lists; the world calls it before it
+    // frees destroyed components.
+    void ForgetRemoved();
 
     size_t contactCount() const { return contacts_.size(); }
-    size_t colliderCount() const { return colliders_.size(); }
+    size_t colliderCount() const;
 
 private:
     using CellKey = uint64_t;
@@ -64,6 +67,7 @@ private:
     std::vector<Collider*> large_;  // static colliders too big for the hash
     std::vector<Collider*> dirty_;
     bool attachmentsDirty_ = true;
+    bool haveRemoved_ = false;  // colliders_ or dirty_ hold unregistered colliders
     uint64_t nextId_ = 1;
     std::array<uint32_t, Layers::kCount> ignore_{};
 

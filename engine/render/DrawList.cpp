@@ -124,7 +124,38 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     out.Clear();
     out.view = view;
     if (!view.valid) return;
+    GatherRenderers(world, view, out);
+    GatherLights(world, view, out);
+    AssignLights(out);
+    BatchOpaque(out);
+    SortTransparent(out);
+    GatherParticles(world, out);
+    GatherBlobShadows(world, out);
+    TakeRenderSettings(out);
+    // After the lights: the shadow box looks along the chosen sun.
+    if (RenderSettings::shadows) FitShadows(out);
+}
 
+// Where a renderer stands this frame. Most of a board stands still, so the
+// matrix and box are kept until the transform or the mesh changes.
+const Aabb& DrawListBuilder::PlaceRenderer(MeshRenderer& r) {
+    MeshRenderer::Placement& place = r.placement();
+    Transform& t = r.gameObject().transform();
+    const uint64_t stamp = t.changeStamp();
+    if (stamp == 0 || place.stamp != stamp || place.meshUid != r.mesh->uid.value ||
+        place.meshVersion != r.mesh->version) {
+        place.stamp = stamp;
+        place.meshUid = r.mesh->uid.value;
+        place.meshVersion = r.mesh->version;
+        place.model = t.localToWorld();
+        place.normal = glm::transpose(glm::inverse(glm::mat3(place.model)));
+        place.worldBounds = LocalBounds(*r.mesh).Transformed(place.model);
+    }
+    return place.worldBounds;
+}
+
+// The renderers of this world in view, split into opaque and transparent.
+void DrawListBuilder::GatherRenderers(World& world, const ViewData& view, DrawList& out) {
     const Frustum frustum = Frustum::FromViewProjection(view.viewProjection);
     // Mesh ids are unique, so an entry of a mesh that went away never
     // matches a new one; clearing only bounds memory.
@@ -132,31 +163,19 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
     const Material* lastMaterial = nullptr;
     bool lastTransparent = false;
     for (MeshRenderer* r : MeshRenderer::Enabled()) {
-        GameObject& go = r->gameObject();
-        if (&go.world() != &world || !r->mesh || r->mesh->indices.empty()) continue;
+        if (&r->gameObject().world() != &world || !r->mesh || r->mesh->indices.empty()) continue;
         const Material* mat = r->sharedMaterial();
         if (!mat) continue;  // a renderer without a material draws nothing
-        DrawItem item;
-        item.mesh = r->mesh.get();
-        item.material = mat;
-        item.renderer = r;
-        MeshRenderer::Placement& place = r->placement();
-        const uint64_t stamp = go.transform().changeStamp();
-        if (stamp == 0 || place.stamp != stamp || place.meshUid != r->mesh->uid.value ||
-            place.meshVersion != r->mesh->version) {
-            place.stamp = stamp;
-            place.meshUid = r->mesh->uid.value;
-            place.meshVersion = r->mesh->version;
-            place.model = go.transform().localToWorld();
-            place.normal = glm::transpose(glm::inverse(glm::mat3(place.model)));
-            place.worldBounds = LocalBounds(*r->mesh).Transformed(place.model);
-        }
-        item.model = place.model;
-        const Aabb& wb = place.worldBounds;
+        const Aabb& wb = PlaceRenderer(*r);
         if (!frustum.Intersects(wb)) {
             ++out.culled;
             continue;
         }
+        DrawItem item;
+        item.mesh = r->mesh.get();
+        item.material = mat;
+        item.renderer = r;
+        item.model = r->placement().model;
         item.boundsMin = wb.min;
         item.boundsMax = wb.max;
         item.viewDepth = glm::dot(wb.center() - view.position, view.forward);
@@ -167,82 +186,10 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
         }
         (lastTransparent ? out.transparent : out.opaque).push_back(item);
     }
+}
 
-    // Opaque: grouped by material and mesh so each group is one instanced
-    // draw. A board has a handful of looks, so a counting sort over the
-    // groups (which keeps enabling order inside each) beats a comparison sort.
-    groupOf_.clear();
-    groupKeys_.clear();
-    groupSizes_.clear();
-    groupIndex_.clear();
-    uint32_t lastGroup = UINT32_MAX;
-    for (const DrawItem& item : out.opaque) {
-        // Neighbours on a board share their look: try the last group first.
-        uint32_t g = lastGroup;
-        if (g >= groupKeys_.size() || groupKeys_[g].first != item.material || groupKeys_[g].second != item.mesh) {
-            auto [it, added] = groupIndex_.try_emplace(GroupKey{item.material, item.mesh},
-                                                       static_cast<uint32_t>(groupKeys_.size()));
-            g = it->second;
-            if (added) {
-                groupKeys_.emplace_back(item.material, item.mesh);
-                groupSizes_.push_back(0);
-            }
-            lastGroup = g;
-        }
-        groupOf_.push_back(g);
-        ++groupSizes_[g];
-    }
-    std::vector<uint32_t>& start = groupSizes_;  // sizes become start offsets
-    uint32_t running = 0;
-    for (uint32_t& n : start) {
-        uint32_t c = n;
-        n = running;
-        running += c;
-    }
-    sorted_.resize(out.opaque.size());
-    for (size_t i = 0; i < out.opaque.size(); ++i) sorted_[start[groupOf_[i]]++] = out.opaque[i];
-    out.opaque.swap(sorted_);
-    // Transparent: far to near, stable so equal depths keep enabling order.
-    std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
-    for (uint32_t i = 0; i < out.opaque.size();) {
-        uint32_t j = i + 1;
-        while (j < out.opaque.size() && out.opaque[j].material == out.opaque[i].material &&
-               out.opaque[j].mesh == out.opaque[i].mesh)
-            ++j;
-        out.opaqueBatches.push_back({i, j - i});
-        i = j;
-    }
-
-    for (ParticleEmitter* e : ParticleEmitter::Enabled()) {
-        if (&e->gameObject().world() != &world) continue;
-        for (const ParticleEmitter::Particle& p : e->particles()) {
-            Color c = e->ColorOf(p);
-            float size = e->SizeOf(p);
-            if (c.a <= 0.f || size <= 0.f) continue;
-            out.billboards.push_back({p.position, size, c});
-        }
-    }
-
-    for (BlobShadow* b : BlobShadow::Enabled()) {
-        if (&b->gameObject().world() != &world) continue;
-        Vector3 p = b->transform().position();
-        float height = p.y - b->groundHeight;
-        float fade = b->fadeHeight > 0.f ? 1.f - height / b->fadeHeight : 1.f;
-        if (height < -0.5f || fade <= 0.f) continue;
-        float alpha = b->opacity * Clamp01(fade);
-        // A higher object throws a wider, fainter shadow.
-        float radius = b->radius * (1.f + 0.35f * std::max(0.f, height));
-        out.blobShadows.push_back({Vector3(p.x, b->groundHeight + 0.004f, p.z), radius, alpha});
-    }
-
-    out.sky = RenderSettings::skybox.get();
-    out.ambientSky = Vector3(RenderSettings::ambientSkyColor);
-    out.ambientGround = Vector3(RenderSettings::ambientGroundColor);
-    out.bloomIntensity = std::max(0.f, RenderSettings::bloomIntensity);
-    out.bloomThreshold = std::max(0.f, RenderSettings::bloomThreshold);
-    out.exposure = std::max(0.f, RenderSettings::exposure);
-
+// The strongest sun and the point lights nearest the eye.
+void DrawListBuilder::GatherLights(World& world, const ViewData& view, DrawList& out) {
     float strongest = -1.f;
     for (Light* l : Light::Enabled()) {
         if (&l->gameObject().world() != &world) continue;
@@ -267,8 +214,139 @@ void DrawListBuilder::Build(World& world, const ViewData& view, DrawList& out) {
                           });
         out.pointLights.resize(kMaxPointLights);
     }
-    // After the lights: the shadow box looks along the chosen sun.
-    if (RenderSettings::shadows) FitShadows(out);
+}
+
+// Each item keeps the point lights that reach its box. A light fades to
+// nothing at its range, so the others would add exactly zero: most of a
+// board lies beyond every candle and skips the light loop altogether.
+void DrawListBuilder::AssignLights(DrawList& out) {
+    if (out.pointLights.empty()) return;
+    auto assign = [&](DrawItem& item) {
+        uint32_t mask = 0;
+        for (size_t i = 0; i < out.pointLights.size(); ++i) {
+            const PointLightData& l = out.pointLights[i];
+            const Vector3 nearest = glm::clamp(l.position, item.boundsMin, item.boundsMax);
+            const Vector3 d = nearest - l.position;
+            if (glm::dot(d, d) < l.range * l.range) mask |= 1u << i;
+        }
+        item.lightMask = mask;
+    };
+    for (DrawItem& item : out.opaque) assign(item);
+    for (DrawItem& item : out.transparent) assign(item);
+}
+
+// Opaque items grouped by material, mesh and lights, each group one
+// instanced draw. Groups come nearest first and so do the items inside each,
+// so nearer surfaces fill the depth buffer before the ones they hide are
+// shaded. A board has a handful of looks, so a counting sort over the groups
+// beats a comparison sort of all items.
+void DrawListBuilder::BatchOpaque(DrawList& out) {
+    groupOf_.clear();
+    groups_.clear();
+    groupIndex_.clear();
+    uint32_t lastGroup = UINT32_MAX;
+    for (const DrawItem& item : out.opaque) {
+        const GroupKey key{item.material, item.mesh, item.lightMask};
+        // Neighbours on a board share their look: try the last group first.
+        uint32_t g = lastGroup;
+        if (g >= groups_.size() || !(groups_[g].key == key)) {
+            auto [it, added] = groupIndex_.try_emplace(key, static_cast<uint32_t>(groups_.size()));
+            g = it->second;
+            if (added) groups_.push_back({key, 0, item.viewDepth});
+            lastGroup = g;
+        }
+        groupOf_.push_back(g);
+        Group& group = groups_[g];
+        ++group.size;
+        group.nearest = std::min(group.nearest, item.viewDepth);
+    }
+    groupOrder_.resize(groups_.size());
+    for (uint32_t g = 0; g < groups_.size(); ++g) groupOrder_[g] = g;
+    std::stable_sort(groupOrder_.begin(), groupOrder_.end(),
+                     [&](uint32_t a, uint32_t b) { return groups_[a].nearest < groups_[b].nearest; });
+    groupStart_.resize(groups_.size());
+    uint32_t running = 0;
+    for (uint32_t g : groupOrder_) {
+        groupStart_[g] = running;
+        running += groups_[g].size;
+    }
+    sorted_.resize(out.opaque.size());
+    {
+        std::vector<uint32_t>& next = groupStart_;  // start offsets become fill positions
+        for (size_t i = 0; i < out.opaque.size(); ++i) sorted_[next[groupOf_[i]]++] = out.opaque[i];
+    }
+    out.opaque.swap(sorted_);
+    uint32_t first = 0;
+    for (uint32_t g : groupOrder_) {
+        const uint32_t n = groups_[g].size;
+        std::stable_sort(out.opaque.begin() + first, out.opaque.begin() + first + n,
+                         [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
+        out.opaqueBatches.push_back({first, n, groups_[g].key.lightMask});
+        first += n;
+    }
+}
+
+// Far to near, stable so equal depths keep enabling order.
+void DrawListBuilder::SortTransparent(DrawList& out) {
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+}
+
+void DrawListBuilder::GatherParticles(World& world, DrawList& out) {
+    for (ParticleEmitter* e : ParticleEmitter::Enabled()) {
+        if (&e->gameObject().world() != &world) continue;
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            Color c = e->ColorOf(p);
+            float size = e->SizeOf(p);
+            if (c.a <= 0.f || size <= 0.f) continue;
+            out.billboards.push_back({p.position, size, c});
+        }
+    }
+}
+
+void DrawListBuilder::GatherBlobShadows(World& world, DrawList& out) {
+    for (BlobShadow* b : BlobShadow::Enabled()) {
+        if (&b->gameObject().world() != &world) continue;
+        Vector3 p = b->transform().position();
+        float height = p.y - b->groundHeight;
+        float fade = b->fadeHeight > 0.f ? 1.f - height / b->fadeHeight : 1.f;
+        if (height < -0.5f || fade <= 0.f) continue;
+        float alpha = b->opacity * Clamp01(fade);
+        // A higher object throws a wider, fainter shadow.
+        float radius = b->radius * (1.f + 0.35f * std::max(0.f, height));
+        out.blobShadows.push_back({Vector3(p.x, b->groundHeight + 0.004f, p.z), radius, alpha});
+    }
+}
+
+void DrawListBuilder::TakeRenderSettings(DrawList& out) {
+    out.sky = RenderSettings::skybox.get();
+    out.ambientSky = Vector3(RenderSettings::ambientSkyColor);
+    out.ambientGround = Vector3(RenderSettings::ambientGroundColor);
+    out.bloomIntensity = std::max(0.f, RenderSettings::bloomIntensity);
+    out.bloomThreshold = std::max(0.f, RenderSettings::bloomThreshold);
+    out.exposure = std::max(0.f, RenderSettings::exposure);
+}
+
+namespace {
+uint64_t Triangles(const Mesh& mesh) { return mesh.indices.size() / 3; }
+}  // namespace
+
+DrawWork DrawList::OpaqueWork() const {
+    DrawWork w;
+    for (const DrawBatch& b : opaqueBatches) {
+        ++w.drawCalls;
+        w.triangles += Triangles(*opaque[b.first].mesh) * b.count;
+    }
+    return w;
+}
+
+DrawWork DrawList::TransparentWork() const {
+    DrawWork w;
+    for (const DrawItem& item : transparent) {
+        ++w.drawCalls;
+        w.triangles += Triangles(*item.mesh);
+    }
+    return w;
 }
 
 }  // namespace Engine

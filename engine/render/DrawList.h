@@ -27,12 +27,29 @@ struct DrawItem {
     glm::mat4 model{1.f};
     Vector3 boundsMin{0.f}, boundsMax{0.f};  // world box
     float viewDepth = 0.f;  // distance along the camera's view direction
+    // The point lights (bits over DrawList::pointLights) whose reach touches
+    // the box: the shader adds only these.
+    uint32_t lightMask = 0;
 };
 
-// A run of opaque items that share mesh and material: one instanced draw.
+// A run of opaque items that share mesh, material and lights: one instanced
+// draw. Runs come nearest first and so do the items inside a run, so the
+// depth test spares the pixels hidden behind them.
 struct DrawBatch {
     uint32_t first = 0;
     uint32_t count = 0;
+    uint32_t lightMask = 0;
+};
+
+// What a pass asks of the GPU: draw calls and triangles.
+struct DrawWork {
+    uint32_t drawCalls = 0;
+    uint64_t triangles = 0;
+    DrawWork& operator+=(const DrawWork& o) {
+        drawCalls += o.drawCalls;
+        triangles += o.triangles;
+        return *this;
+    }
 };
 
 // One particle as the drawer sees it: a camera-facing square.
@@ -92,6 +109,9 @@ struct DrawList {
     uint32_t culled = 0;
 
     void Clear();
+    // The opaque pass's and the transparent pass's work.
+    DrawWork OpaqueWork() const;
+    DrawWork TransparentWork() const;
 };
 
 // Whether a material blends: an alpha below one in "_Color", or a shader
@@ -114,8 +134,19 @@ public:
     static ViewData MakeView(const Camera& camera, float aspect);
 
 private:
-    const Aabb& LocalBounds(const Mesh& mesh);
+    // The phases of one frame's preparation, in the order they run.
+    void GatherRenderers(World& world, const ViewData& view, DrawList& out);
+    void GatherLights(World& world, const ViewData& view, DrawList& out);
+    static void AssignLights(DrawList& out);
+    void BatchOpaque(DrawList& out);
+    static void SortTransparent(DrawList& out);
+    static void GatherParticles(World& world, DrawList& out);
+    static void GatherBlobShadows(World& world, DrawList& out);
+    static void TakeRenderSettings(DrawList& out);
     void FitShadows(DrawList& out);
+
+    const Aabb& LocalBounds(const Mesh& mesh);
+    const Aabb& PlaceRenderer(MeshRenderer& r);
 
     struct CachedBounds {
         uint64_t version = 0;
@@ -126,16 +157,23 @@ private:
     struct GroupKey {
         const Material* material;
         const Mesh* mesh;
+        uint32_t lightMask;
         bool operator==(const GroupKey&) const = default;
     };
     struct GroupHash {
         size_t operator()(const GroupKey& k) const {
-            return std::hash<const void*>()(k.material) * 31u ^ std::hash<const void*>()(k.mesh);
+            return (std::hash<const void*>()(k.material) * 31u ^ std::hash<const void*>()(k.mesh)) * 31u ^ k.lightMask;
         }
     };
+    struct Group {
+        GroupKey key;
+        uint32_t size = 0;
+        float nearest = 0.f;  // the smallest view depth of its items
+    };
     std::unordered_map<GroupKey, uint32_t, GroupHash> groupIndex_;
-    std::vector<std::pair<const Material*, const Mesh*>> groupKeys_;
-    std::vector<uint32_t> groupSizes_;
+    std::vector<Group> groups_;
+    std::vector<uint32_t> groupOrder_;
+    std::vector<uint32_t> groupStart_;
     std::vector<uint32_t> groupOf_;
     std::vector<DrawItem> sorted_;
 };

@@ -7,16 +7,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 namespace {
-std::vector<ParticleEmitter*>& Emitters() {
-    static std::vector<ParticleEmitter*> list;
+EnabledList<ParticleEmitter>& Emitters() {
+    static EnabledList<ParticleEmitter> list;
     return list;
 }
-std::vector<BlobShadow*>& Shadows() {
-    static std::vector<BlobShadow*> list;
+EnabledList<BlobShadow>& Shadows() {
+    static EnabledList<BlobShadow> list;
     return list;
 }
 uint32_t g_seeds = 0x9e3779b9u;
@@ -95,16 +96,16 @@ void ParticleEmitter::Update() {
     Simulate(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }
 
-void ParticleEmitter::OnEnable() { Emitters().push_back(this); }
+void ParticleEmitter::OnEnable() { Emitters().Add(this); }
 void ParticleEmitter::OnDisable() {
-    std::erase(Emitters(), this);
+    Emitters().Remove(this);
     // Switched-off objects show nothing when they come back.
     Clear();
 }
-const std::vector<ParticleEmitter*>& ParticleEmitter::Enabled() { return Emitters(); }
+const std::vector<ParticleEmitter*>& ParticleEmitter::Enabled() { return Emitters().Items(); }
 
-void BlobShadow::OnEnable() { Shadows().push_back(this); }
-void BlobShadow::OnDisable() { std::erase(Shadows(), this); }
-const std::vector<BlobShadow*>& BlobShadow::Enabled() { return Shadows(); }
+void BlobShadow::OnEnable() { Shadows().Add(this); }
+void BlobShadow::OnDisable() { Shadows().Remove(this); }
+const std::vector<BlobShadow*>& BlobShadow::Enabled() { return Shadows().Items(); }
 
 }  // namespace Engine

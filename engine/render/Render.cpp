@@ -3,6 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -15,16 +16,16 @@ std::map<std::string, std::shared_ptr<Mesh>, std::less<>>& MeshTable() {
     static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> table;
     return table;
 }
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cams;
-    return cams;
-}
-std::vector<MeshRenderer*>& Renderers() {
-    static std::vector<MeshRenderer*> list;
+EnabledList<Camera>& Cameras() {
+    static EnabledList<Camera> list;
     return list;
 }
-std::vector<Light*>& Lights() {
-    static std::vector<Light*> list;
+EnabledList<MeshRenderer>& Renderers() {
+    static EnabledList<MeshRenderer> list;
+    return list;
+}
+EnabledList<Light>& Lights() {
+    static EnabledList<Light> list;
     return list;
 }
 }  // namespace
@@ -70,22 +71,23 @@ Material& MeshRenderer::material() {
     return *sharedMaterials.front();
 }
 
-void MeshRenderer::OnEnable() { Renderers().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Renderers(), this); }
-const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return Renderers(); }
+void MeshRenderer::OnEnable() { Renderers().Add(this); }
+void MeshRenderer::OnDisable() { Renderers().Remove(this); }
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return Renderers().Items(); }
 
-void Light::OnEnable() { Lights().push_back(this); }
-void Light::OnDisable() { std::erase(Lights(), this); }
-const std::vector<Light*>& Light::Enabled() { return Lights(); }
+void Light::OnEnable() { Lights().Add(this); }
+void Light::OnDisable() { Lights().Remove(this); }
+const std::vector<Light*>& Light::Enabled() { return Lights().Items(); }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
-const std::vector<Camera*>& Camera::Enabled() { return Cameras(); }
+void Camera::OnEnable() { Cameras().Add(this); }
+void Camera::OnDisable() { Cameras().Remove(this); }
+const std::vector<Camera*>& Camera::Enabled() { return Cameras().Items(); }
 
 Camera* Camera::main() {
-    for (Camera* c : Cameras())
+    const std::vector<Camera*>& cameras = Enabled();
+    for (Camera* c : cameras)
         if (c->isMain) return c;
-    return Cameras().empty() ? nullptr : Cameras().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 CameraPose Camera::viewPose() const {

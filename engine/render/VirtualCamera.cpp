@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -9,8 +10,8 @@
 
 namespace Engine {
 namespace {
-std::vector<VirtualCamera*>& List() {
-    static std::vector<VirtualCamera*> list;
+EnabledList<VirtualCamera>& List() {
+    static EnabledList<VirtualCamera> list;
     return list;
 }
 uint64_t g_activations = 0;
@@ -23,16 +24,16 @@ void VirtualCamera::SetPriority(int p) {
 
 void VirtualCamera::OnEnable() {
     activation_ = ++g_activations;
-    List().push_back(this);
+    List().Add(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(List(), this); }
+void VirtualCamera::OnDisable() { List().Remove(this); }
 
-const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return List(); }
+const std::vector<VirtualCamera*>& VirtualCamera::Enabled() { return List().Items(); }
 
 VirtualCamera* VirtualCamera::Live(const World& world) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : List()) {
+    for (VirtualCamera* v : List().Items()) {
         if (&v->gameObject().world() != &world) continue;
         if (!best || v->priority_ > best->priority_ ||
             (v->priority_ == best->priority_ && v->activation_ > best->activation_))

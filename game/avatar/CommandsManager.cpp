@@ -1,6 +1,7 @@
 #include "game/avatar/CommandsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/PlayerMovement.h"
 
@@ -9,16 +10,30 @@ namespace Ashgrove::Core {
 Engine::Ref<CommandsManager> CommandsManager::Instance;
 bool CommandsManager::isRewinding = false;
 
+CommandsManager* CommandsManager::Current() {
+    Engine::World* world = Engine::World::Current();
+    CommandsManager* latest = Instance.get();
+    if (latest && (!world || &latest->world() == world)) return latest;
+    return world ? world->FindObjectOfType<CommandsManager>() : nullptr;
+}
+
 std::vector<std::shared_ptr<Command>>& CommandsManager::Movements() {
-    static std::vector<std::shared_ptr<Command>> movementsCommandsEntered;
-    return movementsCommandsEntered;
+    // Without a commands manager nothing is recorded: moves made then belong
+    // to no level.
+    static std::vector<std::shared_ptr<Command>> none;
+    CommandsManager* current = Current();
+    if (!current) {
+        none.clear();
+        return none;
+    }
+    return current->_movementsCommandsEntered;
 }
 
 const std::vector<std::shared_ptr<Command>>& CommandsManager::History() { return Movements(); }
 
 void CommandsManager::Awake() {
     Instance = this;
-    Movements().clear();
+    _movementsCommandsEntered.clear();
     // A rewind cut short by a scene change would otherwise block every move of
     // the next level.
     isRewinding = false;

@@ -1,7 +1,9 @@
 #pragma once
-// The move history of the running level and the full rewind. The history is
-// static: it outlives scenes and is emptied whenever a commands manager is
-// created, that is at every start of the "Gameplay" scene.
+// The move history of the running level and the full rewind. Each world's
+// commands manager keeps the history of its own level, so a new "Gameplay"
+// scene starts with an empty one and two worlds (a test beside a replay, a
+// level tool playing several levels) never share moves. The static calls
+// reach the commands manager of the world that runs now.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,7 +35,11 @@ public:
 
 private:
     Engine::Routine RewindCommands(Engine::Ref<PlayerMovement> playerMovement, std::function<void()> onComplete);
+    // The commands manager of the current world, or null.
+    static CommandsManager* Current();
     static std::vector<std::shared_ptr<Command>>& Movements();
+
+    std::vector<std::shared_ptr<Command>> _movementsCommandsEntered;
 };
 
 }  // namespace Ashgrove::Core

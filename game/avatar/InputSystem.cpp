@@ -9,6 +9,7 @@
 #include "engine/input/ExtendedTouch.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/CommandsManager.h"
+#include "game/avatar/MoveBump.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 
@@ -90,6 +91,7 @@ void InputSystem::Move_performed(Vector2 value) {
 void InputSystem::Move_canceled(Vector2 value) {
     _inputPhase = inputPhase::endMovement;
     movement = value;
+    PressReleased();
 }
 
 void InputSystem::Update() {
@@ -109,11 +111,12 @@ void InputSystem::Update() {
             if (std::abs(moveValue.y) < 75.f) moveValue.y = 0.f;
         }
     }
-    if (t.phase == Engine::TouchPhase::Ended) {
+    if (t.phase == Engine::TouchPhase::Ended || t.phase == Engine::TouchPhase::Canceled) {
         _touchEndPending = true;
+        _touchCanceled = _touchCanceled || t.phase == Engine::TouchPhase::Canceled;
         _touchDown = false;
     } else {
-        _touchDown = t.phase != Engine::TouchPhase::Canceled;
+        _touchDown = true;
     }
 }
 
@@ -129,11 +132,15 @@ void InputSystem::FixedUpdate() {
     if (!_touchDown && !_touchEndPending) return;
     if (_touchEndPending) {
         _touchEndPending = false;
-        if (startDragg) {
+        // A touch that ends keeps a drag too short to count for the next
+        // one; a canceled touch leaves nothing behind.
+        if (startDragg || _touchCanceled) {
             moveValue = Vector2(0.f);
             startDragg = false;
             meanDrag = Vector2(0.f);
         }
+        _touchCanceled = false;
+        PressReleased();
         CheckMoveInput(Vector2(0.f));
         if (playerMovement) playerMovement->StopWalking();
         return;
@@ -144,6 +151,7 @@ void InputSystem::FixedUpdate() {
 void InputSystem::CheckMoveInput(Vector2 direction) {
     if (!GameManager::Get || !GameManager::Get->IsPlaying) return;
     Vector2 d = glm::length(moveValue) != 0.f ? moveValue : direction;
+    if (glm::length(d) == 0.f) PressReleased();
     if (_pressing && glm::length(d) == 0.f) {
         _pressing = false;
         OnInputReleased.Invoke();
@@ -176,6 +184,9 @@ void InputSystem::CheckMoveInput(Vector2 direction) {
 void InputSystem::LaunchInput(const std::shared_ptr<Command>& command, Vector2 direction) {
     if (std::find(_directionsEnabled.begin(), _directionsEnabled.end(), direction) == _directionsEnabled.end()) return;
     OnMove.Invoke(direction);
+    // The undo this press asked for was refused and has been done already.
+    if (_refusedHeld && _refusedWasUndo && direction == _refusedDirection) return;
+    _launchDirection = direction;
     DecideAction(command);
 }
 
@@ -196,7 +207,8 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
     auto done = [self] {
         if (self) self->OnCommandDone();
     };
-    if (CommandsManager::IsLastCommandReverse(command.get())) {
+    const bool undo = CommandsManager::IsLastCommandReverse(command.get());
+    if (undo) {
         if (Ashgrove::Avatar::AvatarGeneralManager::Get) Ashgrove::Avatar::AvatarGeneralManager::Get->StepBack();
         // Hold the entry: the undo drops it from the history while it runs.
         std::shared_ptr<Command> last = CommandsManager::History().back();
@@ -204,6 +216,24 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
     } else {
         command->Execute(*playerMovement, true, done, 1.f);
     }
+    // A refused step completes within the call; an accepted one runs on.
+    if (!_isHandlingCommand) {
+        MoveRefused(undo);
+        return;
+    }
+    _refusedHeld = false;
+    OnMoveTried.Invoke(_launchDirection, true);
+}
+
+void InputSystem::MoveRefused(bool wasUndo) {
+    const bool samePress = _refusedHeld && _refusedDirection == _launchDirection;
+    _refusedWasUndo = wasUndo || (samePress && _refusedWasUndo);
+    _refusedDirection = _launchDirection;
+    _refusedHeld = true;
+    if (samePress) return;
+    if (playerMovement)
+        if (auto* bump = playerMovement->GetComponent<MoveBump>()) bump->Bump(_launchDirection);
+    OnMoveTried.Invoke(_launchDirection, false);
 }
 
 Vector2 TouchInput::MoveDirection() { throw std::logic_error("TouchInput::MoveDirection is not implemented"); }

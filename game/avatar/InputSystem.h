@@ -30,6 +30,10 @@ public:
     std::shared_ptr<Command> _buttonD;
     Engine::Event<> OnInputReleased;
     Engine::Event<Engine::Vector2> OnMove;
+    // After a launch that reached the avatar: the direction, and whether its
+    // step started (false: the tile refused it). A refusal is told once per
+    // press, however long the press is held.
+    Engine::Event<Engine::Vector2, bool> OnMoveTried;
     bool _isHandlingCommand = false;
     Engine::Vector2 moveValue{0.f};
     Engine::Vector2 meanDrag{0.f};
@@ -65,12 +69,27 @@ public:
 private:
     void CreateCommands();
     void SubscribeMove();
+    // The tile refused the launch just made (it completed at once).
+    void MoveRefused(bool wasUndo);
+    // The press that held a refusal has been let go.
+    void PressReleased() { _refusedHeld = false; }
+
+    // The direction of the launch under way, and the refusal the current
+    // press met: an undo refused stays refused while the press is held, so
+    // one press never undoes twice.
+    Engine::Vector2 _launchDirection{0.f};
+    bool _refusedHeld = false;
+    bool _refusedWasUndo = false;
+    Engine::Vector2 _refusedDirection{0.f};
 
     // The first touch as the last frames left it: its drag is added once per
     // frame, and its end is kept until a physics step has acted on it, so a
     // frame without a physics step loses neither.
     bool _touchDown = false;
     bool _touchEndPending = false;
+    // The platform took the touch away (a call, a system gesture): its swipe
+    // must not steer the next moves.
+    bool _touchCanceled = false;
 };
 
 // A second input interface, kept as a placeholder: nothing calls it.

@@ -1,7 +1,10 @@
 #include "game/elements/Key.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "game/elements/Door.h"
@@ -19,20 +22,28 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
     return current + d / length * maxDelta;
 }
 
+// Units of distance, and radians of turn, per second.
+constexpr float kFlightSpeed = 0.02f * 60.f;
+constexpr float kTurnSpeed = 0.05f * 60.f;
+
 bool SameDirection(const Vector3& a, const Vector3& b) { return Engine::NearlyEqual(a, b); }
 
 }  // namespace
 
-Vector3 Key::TurnStep(const Vector3& forward, const Vector3& target, float maxDelta) {
-    const Vector3 side = glm::cross(forward, target);
-    if (glm::dot(forward, target) < 0.f && glm::dot(side, side) < 1e-8f) {
-        // Exactly opposite: any sideways direction is as short as another; turn
-        // about the vertical axis, as a key held upright would.
-        Vector3 across = glm::cross(Vector3(0.f, 1.f, 0.f), target);
-        if (glm::dot(across, across) < 1e-8f) across = Vector3(1.f, 0.f, 0.f);
-        return forward + glm::normalize(across) * maxDelta;
+Vector3 Key::TurnStep(const Vector3& forward, const Vector3& target, float maxRadians) {
+    const Vector3 from = glm::normalize(forward);
+    const Vector3 to = glm::normalize(target);
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.f, 1.f));
+    if (angle <= maxRadians) return to;
+    // Turned about the axis across both by a set angle: the same pace from
+    // any facing. Exactly opposite facings share no such axis; a key held
+    // upright turns about the vertical.
+    Vector3 axis = glm::cross(from, to);
+    if (glm::dot(axis, axis) < 1e-12f) {
+        axis = glm::cross(glm::cross(to, Vector3(0.f, 1.f, 0.f)), to);
+        if (glm::dot(axis, axis) < 1e-12f) axis = Vector3(1.f, 0.f, 0.f);
     }
-    return MoveTowards(forward, target, maxDelta);
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from;
 }
 
 void Key::Awake() { avatarLayer = Engine::Layers::NameToLayer("Avatar"); }
@@ -92,8 +103,16 @@ Engine::Routine Key::OpenCorroutine() {
     else
         facing = avatar.x < doorPos.x ? Vector3(-1.f, 0.f, 0.f) : Vector3(1.f, 0.f, 0.f);
 
+    // The flight moves by distance and angle per second of game time, so it
+    // takes as long at any frame rate (and holds still while the game is
+    // paused). The figures are the 60 frames-a-second equivalents of 0.02 and
+    // 0.05 a frame.
+    double last = Engine::Time::time();
     while (true) {
         if (!door || !bone) break;
+        const double now = Engine::Time::time();
+        const float elapsed = static_cast<float>(now - last);
+        last = now;
         const Vector3 position = transform().position();
         if (glm::distance(position, target) < 0.01f && SameDirection(transform().forward(), facing)) {
             transform().SetParent(&bone->transform(), true);
@@ -101,10 +120,10 @@ Engine::Routine Key::OpenCorroutine() {
             door->Open();
             co_return;
         }
-        transform().SetPosition(MoveTowards(position, target, 0.02f));
+        transform().SetPosition(MoveTowards(position, target, kFlightSpeed * elapsed));
         const Vector3 forward = transform().forward();
         if (!SameDirection(forward, facing)) {
-            const Vector3 turned = TurnStep(forward, facing, 0.05f);
+            const Vector3 turned = TurnStep(forward, facing, kTurnSpeed * elapsed);
             if (glm::dot(turned, turned) > 1e-12f)
                 transform().SetRotation(glm::quatLookAtLH(glm::normalize(turned), Vector3(0.f, 1.f, 0.f)));
         }

@@ -28,10 +28,11 @@ public:
     // True while the flight runs.
     bool IsFlying() const { return _flying; }
 
-    // The forward vector one turning step closer to `target`. A forward that
-    // points exactly away from the target makes no progress in a straight
-    // line, so it first steps sideways.
-    static Engine::Vector3 TurnStep(const Engine::Vector3& forward, const Engine::Vector3& target, float maxDelta);
+    // The forward vector turned toward `target` by at most `maxRadians` (a
+    // unit vector; `target` itself once within reach). The turn keeps one
+    // pace from any facing: a forward pointing almost or exactly away from
+    // the target turns as fast as any other.
+    static Engine::Vector3 TurnStep(const Engine::Vector3& forward, const Engine::Vector3& target, float maxRadians);
 
     void Awake() override;
     void Start() override;

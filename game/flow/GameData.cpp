@@ -1,5 +1,6 @@
 #include "game/flow/GameData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -53,7 +54,8 @@ std::string GameData::ToXml() const {
     return text;
 }
 
-std::optional<GameData> GameData::FromXml(std::string_view text, std::string* error) {
+std::optional<GameData> GameData::FromXml(std::string_view text, std::string* error,
+                                          std::vector<std::string>* warnings) {
     pugi::xml_document doc;
     // The bytes are the stored text's own; the declaration's label is not
     // trusted to describe them.
@@ -80,5 +82,42 @@ std::optional<GameData> GameData::FromXml(std::string_view text, std::string* er
         if (!ReadInt(n, data.lastLevelUnLock, error)) return std::nullopt;
     if (pugi::xml_node n = root.child("currentLevel"))
         if (!ReadInt(n, data.currentLevel, error)) return std::nullopt;
+    auto note = [&](const std::string& line) {
+        if (warnings) warnings->push_back(line);
+    };
+    for (size_t i = 0; i < data.levelsScore.size(); ++i) {
+        int32_t& s = data.levelsScore[i];
+        if (s >= 0 && s <= kMaxStars) continue;
+        const int32_t kept = std::clamp<int32_t>(s, 0, kMaxStars);
+        note("the score " + std::to_string(s) + " of level " + std::to_string(i + 1) + " is not 0 to " +
+             std::to_string(kMaxStars) + "; read as " + std::to_string(kept));
+        s = kept;
+    }
+    auto level = [&](int32_t& value, const char* name) {
+        if (value >= -kLevelNumberLimit && value <= kLevelNumberLimit) return;
+        const int32_t kept = std::clamp<int32_t>(value, -kLevelNumberLimit, kLevelNumberLimit);
+        note(std::string("<") + name + "> " + std::to_string(value) + " is beyond any level number; read as " +
+             std::to_string(kept));
+        value = kept;
+    };
+    level(data.lastLevelUnLock, "lastLevelUnLock");
+    level(data.currentLevel, "currentLevel");
     return data;
+}
+
+GameData GameData::Merge(const GameData& stored, const GameData& mine) {
+    GameData out = mine;
+    if (stored.levelsScore.size() > out.levelsScore.size()) out.levelsScore.resize(stored.levelsScore.size(), 0);
+    for (size_t i = 0; i < stored.levelsScore.size(); ++i)
+        out.levelsScore[i] = std::max(out.levelsScore[i], stored.levelsScore[i]);
+    out.lastLevelUnLock = std::max(stored.lastLevelUnLock, mine.lastLevelUnLock);
+    return out;
+}
+
+std::string GameData::MergeStored(const std::string& stored, const std::string& mine) {
+    auto theirs = FromXml(stored);
+    auto ours = FromXml(mine);
+    if (!ours) return theirs ? stored : mine;
+    if (!theirs) return mine;
+    return Merge(*theirs, *ours).ToXml();
 }

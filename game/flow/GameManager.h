@@ -82,7 +82,8 @@ public:
     // warning, and play starts fresh too.
     void LoadGameData();
     // Writes the record to "Gamedata".
-    void SaveGameData();
+    // False when the store could not write it (the store says why).
+    bool SaveGameData();
     // The number in a name made of a word, "_" and a number ("Level_12" is
     // 12); -1 when there is none.
     static int ParseLevel(std::string_view levelName);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,12 +21,17 @@ constexpr std::string_view kUnreadableKey = "Gamedata.unreadable";
 }  // namespace
 
 void GameManager::LoadGameData() {
+    // Another copy of the game on the same folder may have saved a win since
+    // this one read the record: the store keeps both.
+    Engine::PlayerPrefs::Store().SetTextMerge(std::string(kGameDataKey), GameData::MergeStored);
     const std::string text = Engine::PlayerPrefs::GetString(kGameDataKey, "");
     std::string why;
+    std::vector<std::string> notes;
     if (text.empty()) {
         _gameData = GameData();
-    } else if (auto read = GameData::FromXml(text, &why)) {
+    } else if (auto read = GameData::FromXml(text, &why, &notes)) {
         _gameData = *read;
+        for (const std::string& note : notes) Engine::Log::Warning("Game data: " + note);
     } else {
         Engine::Log::Warning("Game data could not be read (" + why + "); it is kept under \"" +
                              std::string(kUnreadableKey) + "\" and play starts afresh");
@@ -34,9 +41,20 @@ void GameManager::LoadGameData() {
     LoadLevelSettings(_gameData.currentLevel);
 }
 
-void GameManager::SaveGameData() {
-    Engine::PlayerPrefs::SetString(kGameDataKey, _gameData.ToXml());
+bool GameManager::SaveGameData() {
+    if (!Engine::PlayerPrefs::SetString(kGameDataKey, _gameData.ToXml())) {
+        // The store has said why; the player is told by the save notice.
+        Engine::Log::Warning("Game data could not be saved");
+        return false;
+    }
+    // The stored record may now hold wins another copy of the game saved.
+    if (auto merged = GameData::FromXml(Engine::PlayerPrefs::GetString(kGameDataKey, ""))) {
+        const int32_t current = _gameData.currentLevel;
+        _gameData = *merged;
+        _gameData.currentLevel = current;
+    }
     Engine::Log::Info("Game data saved");
+    return true;
 }
 
 void GameManager::NewLevelComplete(int level, int score, const std::string& nextLevel) {
@@ -46,7 +64,7 @@ void GameManager::NewLevelComplete(int level, int score, const std::string& next
     // Entry i is level i + 1's. A level won before the ones below it (played
     // straight from the command line) leaves those at 0 stars rather than
     // taking their places. A level numbered below 1 has no entry to keep.
-    if (level >= 1) {
+    if (level >= 1 && level <= GameData::kLevelNumberLimit) {
         auto& scores = _gameData.levelsScore;
         const size_t index = static_cast<size_t>(level) - 1;
         if (scores.size() <= index) {
@@ -56,7 +74,8 @@ void GameManager::NewLevelComplete(int level, int score, const std::string& next
             scores[index] = score;
         }
     }
-    SaveGameData();
+    // The win and the level that follows it go to disk in one write, so a
+    // game stopped at any moment either has both or neither.
     ChargeNextLevel();
 }
 
@@ -66,12 +85,15 @@ void GameManager::ChargeNextLevel() {
     // After the last level nothing follows: the level just won stays current.
     if (!currentLevel) LoadLevelSettings(_gameData.currentLevel);
     if (currentLevel) _gameData.currentLevel = currentLevel->Number();
-    SaveGameData();
-    Engine::Log::Info("Current: " + std::to_string(_gameData.currentLevel));
-    if (levelsAvailables >= 0 && _gameData.currentLevel > levelsAvailables) {
+    const int32_t entered = _gameData.currentLevel;
+    const bool beyondTheLimit = levelsAvailables >= 0 && _gameData.currentLevel > levelsAvailables;
+    if (beyondTheLimit) {
         currentLevel = firstLevel;
         if (firstLevel) _gameData.currentLevel = firstLevel->Number();
-        SaveGameData();
+    }
+    SaveGameData();
+    Engine::Log::Info("Current: " + std::to_string(entered));
+    if (beyondTheLimit) {
         Engine::Log::Info("LOAD MAIN MENU");
         world().LoadScene(MAIN_MENU_NAME);
         return;

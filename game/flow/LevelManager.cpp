@@ -36,8 +36,10 @@ void LevelManager::Start() {
 // The win is rated on the time actually played, counted like the HUD clock:
 // scaled seconds while play runs, from 0 at every attempt.
 void LevelManager::Update() {
-    if (GameManager::Get && GameManager::Get->IsPlaying) timePlaying += Engine::Time::deltaTime();
+    if (ClockRunning()) timePlaying += Engine::Time::deltaTime();
 }
+
+bool LevelManager::ClockRunning() const { return GameManager::Get && GameManager::Get->IsPlaying && !_clockHeld; }
 
 const LevelSettings* LevelManager::NextLevel() {
     _alreadyWin = false;

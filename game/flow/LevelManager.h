@@ -41,6 +41,12 @@ public:
     // Reading it ends the won state.
     const LevelSettings* NextLevel();
 
+    // Stops the level's clock (and the star time) while play goes on, as the
+    // tutorial's slides do; the HUD clock follows.
+    void HoldClock(bool held) { _clockHeld = held; }
+    // True while play runs and nothing holds the clock.
+    bool ClockRunning() const;
+
     void Win();
     void PlayFinishLevel();
     Engine::Routine PlayFinishCoroutine();
@@ -55,6 +61,7 @@ public:
 private:
     bool _alreadyWin = false;
     int _stars = 1;
+    bool _clockHeld = false;
 };
 
 }  // namespace Ashgrove::Core

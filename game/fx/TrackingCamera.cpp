@@ -1,5 +1,7 @@
 #include "game/fx/TrackingCamera.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/avatar/AvatarGeneralManager.h"
@@ -29,8 +31,12 @@ void TrackingCamera::Follow() {
     if (!target) return;
     const Engine::Vector3 to = target->transform().position();
     const Engine::Vector3 from = transform().position();
-    // Per frame on purpose: the follow is quicker at higher frame rates.
-    const float t = Engine::Clamp01(smoothSpeed);
+    // `smoothSpeed` is the share covered in one frame at 60 frames a second;
+    // a frame of another length covers the share that compounds to the same
+    // glide, so the camera trails the avatar alike at any frame rate.
+    const float perTunedFrame = Engine::Clamp01(smoothSpeed);
+    const float frames = Engine::Time::deltaTime() * kTunedFrameRate;
+    const float t = perTunedFrame >= 1.f ? 1.f : 1.f - std::pow(1.f - perTunedFrame, frames);
     transform().SetPosition(from + (to + offset - from) * t);
     transform().LookAt(to + _focusOffset);
 }

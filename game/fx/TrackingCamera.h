@@ -9,8 +9,9 @@ class TrackingCamera : public Engine::Component {
 public:
     // The followed object (its transform); found before the first frame.
     Engine::Ref<Engine::GameObject> target;
-    // Share of the remaining way covered each frame, held within 0..1.
+    // Share of the remaining way covered in 1/60 second, held within 0..1.
     float smoothSpeed = 0.125f;
+    static constexpr float kTunedFrameRate = 60.f;
     // Editor-set: where the camera sits relative to the target.
     Engine::Vector3 offset{0.f};
     // Editor-set: the point the camera looks at, relative to the target.

@@ -89,12 +89,12 @@ std::string_view UiInput::AssetText() {
         {"path": "<Gamepad>/leftStick/left", "action": "Left"},
         {"path": "<Gamepad>/dpad/left", "action": "Left"},
         {"path": "<Keyboard>/upArrow", "action": "UP"},
-        {"path": "<Gamepad>/rightStick/down", "action": "UP"},
-        {"path": "<Gamepad>/leftStick/down", "action": "UP"},
+        {"path": "<Gamepad>/rightStick/up", "action": "UP"},
+        {"path": "<Gamepad>/leftStick/up", "action": "UP"},
         {"path": "<Gamepad>/dpad/up", "action": "UP"},
         {"path": "<Keyboard>/downArrow", "action": "Down"},
-        {"path": "<Gamepad>/rightStick/up", "action": "Down"},
-        {"path": "<Gamepad>/leftStick/up", "action": "Down"},
+        {"path": "<Gamepad>/rightStick/down", "action": "Down"},
+        {"path": "<Gamepad>/leftStick/down", "action": "Down"},
         {"path": "<Gamepad>/dpad/down", "action": "Down"}
       ]
     },
@@ -119,11 +119,11 @@ std::string_view UiInput::AssetText() {
         {"path": "<Gamepad>/rightStick/left", "action": "Left"},
         {"path": "<Gamepad>/leftStick/left", "action": "Left"},
         {"path": "<Gamepad>/dpad/left", "action": "Left"},
-        {"path": "<Gamepad>/rightStick/down", "action": "UP"},
-        {"path": "<Gamepad>/leftStick/down", "action": "UP"},
+        {"path": "<Gamepad>/rightStick/up", "action": "UP"},
+        {"path": "<Gamepad>/leftStick/up", "action": "UP"},
         {"path": "<Gamepad>/dpad/up", "action": "UP"},
-        {"path": "<Gamepad>/rightStick/up", "action": "Down"},
-        {"path": "<Gamepad>/leftStick/up", "action": "Down"},
+        {"path": "<Gamepad>/rightStick/down", "action": "Down"},
+        {"path": "<Gamepad>/leftStick/down", "action": "Down"},
         {"path": "<Gamepad>/dpad/down", "action": "Down"}
       ]
     }

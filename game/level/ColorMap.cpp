@@ -41,6 +41,10 @@ void Split(std::string_view text, char sep, Fn&& fn) {
 
 ColorMapData ParseColorMap(std::string_view text) {
     ColorMapData data;
+    // Editors that save UTF-8 with a byte-order mark put it before the first
+    // cell, which would then not read as a number.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string_view> lines;
     Split(text, '\n', [&](std::string_view line) { lines.push_back(line); });
     // The writer ends the last line without a break; a file saved with one
@@ -74,6 +78,16 @@ ColorMapData ParseColorMap(std::string_view text) {
             }
         });
         data.columns = columns;
+        data.lineCells.push_back(columns);
+    }
+    for (size_t L = 1; L < data.lineCells.size(); ++L) {
+        if (data.lineCells[L] != data.lineCells[0]) {
+            Engine::Log::Warning("Colour map lines have unequal length: line " + std::to_string(L) + " holds " +
+                                 std::to_string(data.lineCells[L]) + " cells, line 0 holds " +
+                                 std::to_string(data.lineCells[0]) + "; the board is " +
+                                 std::to_string(data.columns) + " cells wide");
+            break;
+        }
     }
     return data;
 }

@@ -2,81 +2,176 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonValues.h"
 #include "engine/resources/Resources.h"
 #include "game/level/JsonColor.h"
 
 using nlohmann::json;
+using Engine::JsonValues::Member;
+using Engine::JsonValues::Shown;
 
 namespace {
 
-ColorPrefabRelation ParseRow(const json& j) {
-    std::string entityName = j.value("entity", "none");
-    auto entity = MapEntityFromString(entityName);
-    if (!entity) throw std::runtime_error("unknown entity \"" + entityName + "\"");
-    return ColorPrefabRelation(ParseJsonColor(j.at("color")), *entity, j.value("prefab", ""), j.value("offset", 0.f),
-                               j.value("isObstacle", false), j.value("isEmpty", false), j.value("useGround", false),
-                               j.value("usePairPosition", false));
+// A value of a hand-written record that cannot be used: the message names
+// the field, the reader adds the file and the record.
+struct BadField : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Field(const std::string& where, const char* key) { return where.empty() ? key : where + "." + key; }
+
+float FloatField(const json& j, const std::string& where, const char* key, float fallback) {
+    const json* v = Member(j, key);
+    if (!v) return fallback;
+    auto f = Engine::JsonValues::FloatNumber(*v);
+    if (!f) throw BadField("\"" + Field(where, key) + "\" is " + Shown(*v) + ", not a finite number");
+    return *f;
 }
+
+bool BoolField(const json& j, const std::string& where, const char* key) {
+    const json* v = Member(j, key);
+    if (!v) return false;
+    if (!v->is_boolean()) throw BadField("\"" + Field(where, key) + "\" is " + Shown(*v) + ", not true or false");
+    return v->get<bool>();
+}
+
+std::string TextField(const json& j, const std::string& where, const char* key, const char* fallback) {
+    const json* v = Member(j, key);
+    if (!v) return fallback;
+    if (!v->is_string()) throw BadField("\"" + Field(where, key) + "\" is " + Shown(*v) + ", not a text");
+    return v->get<std::string>();
+}
+
+ColorPrefabRelation ParseRow(const json& j, const std::string& where) {
+    if (!j.is_object()) throw BadField("\"" + where + "\" is " + Shown(j) + ", not an object");
+    const std::string entityName = TextField(j, where, "entity", "none");
+    auto entity = MapEntityFromString(entityName);
+    if (!entity) throw BadField("\"" + Field(where, "entity") + "\" is the unknown entity " + Shown(json(entityName)));
+    const json* color = Member(j, "color");
+    if (!color) throw BadField("\"" + where + "\" has no \"color\"");
+    Engine::Color c;
+    try {
+        c = ParseJsonColor(*color);
+    } catch (const std::runtime_error& e) {
+        throw BadField("\"" + Field(where, "color") + "\": " + e.what());
+    }
+    return ColorPrefabRelation(c, *entity, TextField(j, where, "prefab", ""), FloatField(j, where, "offset", 0.f),
+                               BoolField(j, where, "isObstacle"), BoolField(j, where, "isEmpty"),
+                               BoolField(j, where, "useGround"), BoolField(j, where, "usePairPosition"));
+}
+
+// A level number, or nothing with a warning for anything that is not one.
+std::optional<int> LevelNumber(const json& v) { return Engine::JsonValues::WholeNumber(v); }
 
 }  // namespace
 
 std::optional<MapGeneratorSettings> LevelAssets::ParseLegend(std::string_view name, std::string_view text) const {
+    const std::string label = "Map settings \"" + std::string(name) + "\"";
     try {
-        json j = json::parse(text);
+        const json j = json::parse(text);
+        if (!j.is_object()) throw BadField(std::string("the file holds a JSON ") + j.type_name() + ", not an object");
+        const json* ground = Member(j, "ground");
+        const json* teleporter = Member(j, "teleporter");
+        if (!ground) throw BadField("there is no \"ground\" row");
+        if (!teleporter) throw BadField("there is no \"teleporter\" row");
         std::vector<ColorPrefabRelation> rows;
-        for (const auto& r : j.at("prefabs")) rows.push_back(ParseRow(r));
-        return MapGeneratorSettings(std::string(name), ParseRow(j.at("ground")), ParseRow(j.at("teleporter")),
+        if (const json* prefabs = Member(j, "prefabs")) {
+            if (!prefabs->is_array()) throw BadField("\"prefabs\" is " + Shown(*prefabs) + ", not a list");
+            for (size_t i = 0; i < prefabs->size(); ++i)
+                rows.push_back(ParseRow((*prefabs)[i], "prefabs[" + std::to_string(i) + "]"));
+        }
+        return MapGeneratorSettings(std::string(name), ParseRow(*ground, "ground"), ParseRow(*teleporter, "teleporter"),
                                     std::move(rows));
     } catch (const std::exception& e) {
-        Engine::Log::Warning("Map settings \"" + std::string(name) + "\" could not be read: " + e.what());
+        Engine::Log::Warning(label + " could not be read: " + e.what());
         return std::nullopt;
     }
 }
 
 bool LevelAssets::LoadFromText(std::string_view levelsJson,
-                               const std::vector<std::pair<std::string, std::string>>& legends) {
+                               const std::vector<std::pair<std::string, std::string>>& legends,
+                               std::string_view source) {
     legends_.clear();
     levels_.clear();
     for (const auto& [name, text] : legends)
         if (auto legend = ParseLegend(name, text)) legends_.push_back(std::make_unique<MapGeneratorSettings>(*legend));
 
+    const std::string file(source);
     json j;
     try {
         j = json::parse(levelsJson);
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("Level records could not be read: ") + e.what());
+        Engine::Log::Warning("Level records in " + file + " could not be read: " + e.what());
         return false;
     }
-    std::vector<int> nextNumbers;
-    for (const auto& entry : j.value("levels", json::array())) {
+    const json* list = Member(j, "levels");
+    if (!j.is_object() || !list || !list->is_array()) {
+        Engine::Log::Warning("Level records in " + file + " could not be read: " +
+                             (j.is_object() ? std::string("there is no \"levels\" list")
+                                            : std::string("the file holds a JSON ") + j.type_name() +
+                                                  ", not an object with a \"levels\" list"));
+        return false;
+    }
+    // Each record keeps its own link, so a record that cannot name its next
+    // level never shifts the links of the records after it.
+    std::vector<std::optional<int>> nextNumbers;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        const std::string where = file + ": levels[" + std::to_string(i) + "]";
         try {
-            int number = entry.at("number").get<int>();
-            std::string legendName = entry.value("mapSettings", "Default");
-            const MapGeneratorSettings* legend = FindLegend(legendName);
-            if (!legend) Engine::Log::Warning("Level " + std::to_string(number) + " names unknown map settings \"" + legendName + "\"");
+            if (!entry.is_object()) throw BadField("it is " + Shown(entry) + ", not an object");
+            const json* numberValue = Member(entry, "number");
+            if (!numberValue) throw BadField("it has no \"number\"");
+            const std::optional<int> number = LevelNumber(*numberValue);
+            if (!number) throw BadField("\"number\" is " + Shown(*numberValue) + ", not a whole number within 32 bits");
+            if (FindLevel(*number)) throw BadField("level " + std::to_string(*number) + " is listed twice");
+            auto whole = [&](const char* key) {
+                const json* v = Member(entry, key);
+                if (!v) return 0;
+                auto n = Engine::JsonValues::WholeNumber(*v);
+                if (!n) throw BadField(std::string("\"") + key + "\" is " + Shown(*v) + ", not a whole number of seconds");
+                return *n;
+            };
+            const int three = whole("maxTime3Stars");
+            const int two = whole("maxTime2Stars");
+            const std::string legendName = TextField(entry, "", "mapSettings", "Default");
+            const std::string music = TextField(entry, "", "soundBackground", "");
             Engine::Vector3 start(0.f);
-            if (entry.contains("startLocation")) {
-                auto& s = entry["startLocation"];
-                start = {s.at(0).get<float>(), s.at(1).get<float>(), s.at(2).get<float>()};
+            if (const json* s = Member(entry, "startLocation")) {
+                if (!s->is_array() || s->size() != 3)
+                    throw BadField("\"startLocation\" is " + Shown(*s) + ", not [x, y, z]");
+                for (int k = 0; k < 3; ++k) {
+                    auto f = Engine::JsonValues::FloatNumber((*s)[static_cast<size_t>(k)]);
+                    if (!f) throw BadField("\"startLocation\" is " + Shown(*s) + ", not three finite numbers");
+                    start[k] = *f;
+                }
             }
-            levels_.push_back(std::make_unique<LevelSettings>(number, start, entry.value("maxTime3Stars", 0),
-                                                              entry.value("maxTime2Stars", 0), legend, nullptr,
-                                                              entry.value("soundBackground", "")));
-            nextNumbers.push_back(entry.contains("nextLevel") && !entry["nextLevel"].is_null()
-                                      ? entry["nextLevel"].get<int>()
-                                      : INT32_MIN);
+            std::optional<int> next;
+            if (const json* n = Member(entry, "nextLevel")) {
+                next = LevelNumber(*n);
+                if (!next)
+                    Engine::Log::Warning(where + " (level " + std::to_string(*number) + "): \"nextLevel\" is " +
+                                         Shown(*n) + ", not a level number; the level leads nowhere");
+            }
+            const MapGeneratorSettings* legend = FindLegend(legendName);
+            if (!legend)
+                Engine::Log::Warning(where + " (level " + std::to_string(*number) + ") names unknown map settings " +
+                                     Shown(json(legendName)));
+            levels_.push_back(std::make_unique<LevelSettings>(*number, start, three, two, legend, nullptr, music));
+            nextNumbers.push_back(next);
         } catch (const std::exception& e) {
-            Engine::Log::Warning(std::string("A level record could not be read: ") + e.what());
+            Engine::Log::Warning(where + " could not be read and is left out: " + e.what());
         }
     }
     for (size_t i = 0; i < levels_.size(); ++i) {
-        if (nextNumbers[i] == INT32_MIN) continue;
-        const LevelSettings* next = FindLevel(nextNumbers[i]);
+        if (!nextNumbers[i]) continue;
+        const LevelSettings* next = FindLevel(*nextNumbers[i]);
         if (!next)
             Engine::Log::Warning("Level " + std::to_string(levels_[i]->Number()) + " names unknown next level " +
-                                 std::to_string(nextNumbers[i]));
+                                 std::to_string(*nextNumbers[i]));
         levels_[i]->SetNextLevel(next);
     }
     return !levels_.empty();
@@ -96,7 +191,7 @@ bool LevelAssets::LoadFromAssets() {
         Engine::Log::Warning("Level records not found in " + (Engine::Resources::AssetsRoot() / "Data").string());
         return false;
     }
-    return LoadFromText(*levels, legends);
+    return LoadFromText(*levels, legends, (Engine::Resources::AssetsRoot() / "Data" / "levels.json").string());
 }
 
 const MapGeneratorSettings* LevelAssets::FindLegend(std::string_view name) const {

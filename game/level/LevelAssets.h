@@ -13,8 +13,10 @@ class LevelAssets {
 public:
     // Loads every record; problems are logged and the offending entry skipped.
     bool LoadFromAssets();
-    // Parses texts directly (tests, level authors).
-    bool LoadFromText(std::string_view levelsJson, const std::vector<std::pair<std::string, std::string>>& legends);
+    // Parses texts directly (tests, level authors); `source` names the
+    // records' file in messages.
+    bool LoadFromText(std::string_view levelsJson, const std::vector<std::pair<std::string, std::string>>& legends,
+                      std::string_view source = "levels.json");
 
     const MapGeneratorSettings* FindLegend(std::string_view name) const;
     const LevelSettings* FindLevel(int number) const;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 
 namespace Ashgrove::Core {
 
@@ -51,7 +52,9 @@ void CanvasData::SetTime(float time) {
 }
 
 void CanvasData::Update() {
-    if (GameManager::Get && GameManager::Get->IsPlaying) {
+    // The level's clock decides when there is a level; it may be held.
+    const auto* level = Ashgrove::Core::LevelManager::Get.get();
+    if (level ? level->ClockRunning() : GameManager::Get && GameManager::Get->IsPlaying) {
         timer += Engine::Time::deltaTime();
         SetTime(timer);
     }

@@ -4,6 +4,7 @@
 #include "game/audio/AudioSourcePlayer.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/ui/WinMenu.h"
 
 namespace Ashgrove::Level::UI {
@@ -17,6 +18,8 @@ void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
 }
 
 void SetPlaying(bool playing) {
+    if (playing)
+        if (auto* level = Ashgrove::Core::LevelManager::Get.get(); level && level->AlreadyWin()) return;
     if (GameManager::Get) GameManager::Get->IsPlaying = playing;
 }
 
@@ -33,12 +36,18 @@ void LevelMenuMgr::Awake() {
     GameManager::Get->OnOpenWin.AddListener(this, [self](int stars) {
         if (self) self->OpenWin(stars);
     });
+    // The level starts, or a rewind after the loss has brought it back:
+    // the game-over panel took the pause button away.
+    GameManager::Get->StartGame.AddListener(this, [self] {
+        if (self) self->ShowPlayButtons();
+    });
 }
 
 void LevelMenuMgr::OnDestroy() {
     if (!GameManager::Get) return;
     GameManager::Get->OnOpenGameOver.RemoveListeners(this);
     GameManager::Get->OnOpenWin.RemoveListeners(this);
+    GameManager::Get->StartGame.RemoveListeners(this);
 }
 
 void LevelMenuMgr::OpenGameOver() {
@@ -47,6 +56,9 @@ void LevelMenuMgr::OpenGameOver() {
     SetPlaying(false);
     SetShown(_gameOverMenu, true);
     SetShown(_pauseButton, false);
+    // The options panel resumes play when it closes, which a lost level
+    // must not do; both buttons come back when the rewind has finished.
+    SetShown(_optionsButton, false);
 }
 
 void LevelMenuMgr::OpenWin(int stars) {
@@ -71,7 +83,15 @@ void LevelMenuMgr::Play() {
     SetShown(_pauseMenu, false);
     SetShown(_optionsMenu, false);
     SetShown(_audioPanel, false);
+    ShowPlayButtons();
+    _panelActivatorLevels = nullptr;
+}
+
+void LevelMenuMgr::ShowPlayButtons() {
+    // A won level keeps its buttons away: the win panel leads on.
+    if (auto* level = Ashgrove::Core::LevelManager::Get.get(); level && level->AlreadyWin()) return;
     SetShown(_pauseButton, true);
+    SetShown(_optionsButton, true);
 }
 
 void LevelMenuMgr::OpenOptions(Engine::GameObject* panelActivator) {
@@ -84,6 +104,12 @@ void LevelMenuMgr::OpenOptions(Engine::GameObject* panelActivator) {
 }
 
 void LevelMenuMgr::CloseOptions() {
+    // Opened from the running level (its own button): there is no panel to
+    // go back to, so closing resumes play as Escape does.
+    if (!_panelActivatorLevels || _panelActivatorLevels == _optionsButton) {
+        Play();
+        return;
+    }
     Engine::Time::SetTimeScale(0.f);
     SetShown(_optionsMenu, false);
     SetShown(_panelActivatorLevels, true);

@@ -33,6 +33,9 @@ public:
     void CloseOptions();
     void OpenAudioPanel(Engine::GameObject* panelActivator);
     void CloaseAudioPanel();
+    // The on-screen pause and options buttons, back after a panel or a
+    // rewind took them away.
+    void ShowPlayButtons();
 
     void Awake() override;
     void OnDestroy() override;
@@ -47,7 +50,8 @@ private:
 
 // Shows or hides an object that may have gone.
 void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown);
-// The play flag of the game manager, when there is one.
+// The play flag of the game manager, when there is one. A won level stays
+// stopped: resuming from a panel during the finish does not restart its clock.
 void SetPlaying(bool playing);
 
 }  // namespace Ashgrove::Level::UI

@@ -15,6 +15,12 @@ void OptionsMenu::Close() {
     gameObject().SetActive(false);
     SetPlaying(true);
     if (auto* sound = Ashgrove::Core::SoundManager::Get()) sound->Play();
+    // Play goes on, so the buttons that lead to the panels come back, and
+    // the panel that opened this one stays closed.
+    if (LevelMenuMgr* menus = LevelMenuMgr::Get()) {
+        menus->ShowPlayButtons();
+        menus->_panelActivatorLevels = nullptr;
+    }
 }
 
 }  // namespace Ashgrove::Level::UI

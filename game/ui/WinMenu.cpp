@@ -10,7 +10,14 @@
 
 namespace Ashgrove::Level::UI {
 
-void WinMenu::PlayStars(int stars) { StartRoutine(ShowStars(stars)); }
+void WinMenu::PlayStars(int stars) {
+    if (nextCaption) {
+        auto* level = Ashgrove::Core::LevelManager::Get.get();
+        const bool hasNext = level && level->settings && level->settings->NextLevel();
+        nextCaption->SetText(hasNext ? kNextCaption : kLastCaption);
+    }
+    StartRoutine(ShowStars(stars));
+}
 
 Engine::Routine WinMenu::ShowStars(int stars) {
     if (auto* sound = Ashgrove::Core::SoundManager::Get())

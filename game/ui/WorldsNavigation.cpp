@@ -1,5 +1,8 @@
 #include "game/ui/WorldsNavigation.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,7 +31,12 @@ void WorldsNavigation::BuildLevelButtons() {
     worlds.clear();
     int i = 0;
     Engine::GameObject* panel = nullptr;
+    // A chain whose last record leads back into it gets one button per
+    // record, not buttons for ever.
+    std::vector<const LevelSettings*> seen;
     for (const LevelSettings* level = firstLevel; level; level = level->NextLevel()) {
+        if (std::find(seen.begin(), seen.end(), level) != seen.end()) break;
+        seen.push_back(level);
         if (i % kLevelsPerWorld == 0) {
             panel = content ? world().Instantiate(panelPrefab, &content->transform()) : nullptr;
             if (panel) worlds.emplace_back(panel->GetComponent<Engine::RectTransform>());

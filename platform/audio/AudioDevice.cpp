@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,10 +25,41 @@ void Pull(void* /*user*/, Uint8* stream, int len) {
     for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 
+// ALSA prints a line for every step of its search for a card that is not
+// there (eight on a machine without one) before SDL gives up and the game says
+// once that it plays silently. Its error handler is set quiet while the device
+// is probed and put back afterwards. SDL loads ALSA at run time, so it is
+// looked up the same way here: a build without ALSA simply has nothing to quiet.
+extern "C" void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!library_) return;
+        setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&QuietAlsaError);
+    }
+    ~QuietAlsa() {
+        // A null handler is ALSA's own, which prints to stderr again. The
+        // library stays loaded: SDL holds it from here on.
+        if (setHandler_) setHandler_(nullptr);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 bool AudioDevice::Open() {
     if (g_device) return true;
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Engine::Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return false;

@@ -19,6 +19,8 @@ std::string FrameStatsReport::ToJson() const {
     j["firstFrameMs"] = firstFrameMs;
     j["cpuMsPerFrame"] = cpuMsPerFrame;
     j["peakResidentKb"] = peakResidentKb;
+    j["drawCallsPerFrame"] = drawCallsPerFrame;
+    j["trianglesPerFrame"] = trianglesPerFrame;
     j["vsync"] = vsync;
     j["width"] = width;
     j["height"] = height;

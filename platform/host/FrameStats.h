@@ -11,6 +11,10 @@ struct FrameStatsReport {
     double firstFrameMs = 0.0;     // process start to the first presented frame
     double cpuMsPerFrame = 0.0;    // process CPU time over the timed frames
     long peakResidentKb = 0;
+    // What the 3D view sent to the GPU per timed frame, on average: every
+    // pass (shadow map, opaque, sky, transparent, particles, post) counted.
+    double drawCallsPerFrame = 0.0;
+    double trianglesPerFrame = 0.0;
     bool vsync = false;
     int width = 0, height = 0;
     int msaaSamples = 0;

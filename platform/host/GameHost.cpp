@@ -75,6 +75,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) frameMs.reserve(static_cast<size_t>(options.frameStats));
     FrameStatsReport stats;
     double cpuAtStart = 0.0;
+    double drawCalls = 0.0, triangles = 0.0;  // summed over the timed frames
     Clock::time_point last = Clock::now();
     bool first = true;
     ScriptedInput script(options.keys);
@@ -129,6 +130,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             // The swap is where a frame's work is really waited for.
             glFinish();
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+            drawCalls += renderer_->lastWork().drawCalls;
+            triangles += double(renderer_->lastWork().triangles);
             if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
         }
         pacer.FramePresented();
@@ -143,6 +146,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.maxMs = Percentile(frameMs, 100.0);
         stats.cpuMsPerFrame = stats.frames ? (ProcessCpuMs() - cpuAtStart) / double(stats.frames) : 0.0;
         stats.peakResidentKb = PeakResidentKb();
+        stats.drawCallsPerFrame = stats.frames ? drawCalls / double(stats.frames) : 0.0;
+        stats.trianglesPerFrame = stats.frames ? triangles / double(stats.frames) : 0.0;
         stats.vsync = false;
         stats.width = width;
         stats.height = height;

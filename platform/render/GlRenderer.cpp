@@ -49,6 +49,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (outputFbo_) glDeleteFramebuffers(1, &outputFbo_);
+    if (outputTexture_) glDeleteTextures(1, &outputTexture_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -59,7 +61,6 @@ bool GlRenderer::Init(std::string& error) {
         const char* name;
     };
     Program programs[] = {
-        {lit_, Shaders::kLitVertex, Shaders::kLitFragment, "lit"},
         {shadowMap_, Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, "shadow map"},
         {sky_, Shaders::kFullscreenVertex, Shaders::kSkyFragment, "sky"},
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
@@ -75,6 +76,13 @@ bool GlRenderer::Init(std::string& error) {
             error = std::string("the ") + p.name + " shader does not build: " + why;
             return false;
         }
+    }
+
+    // The plain lit program is what almost every draw uses; the others are
+    // built when a frame first needs them, to keep start-up short.
+    if (!LitVariant(0)) {
+        error = "the lit shader does not build: " + litError_;
+        return false;
     }
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceVbo_);
@@ -94,6 +102,8 @@ bool GlRenderer::Init(std::string& error) {
 
 void GlRenderer::Render(Engine::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;
+    work_ = {};
+    ++frameNumber_;
     builder_.Build(world, float(width) / float(height), list_);
     // Looked up once here rather than for every material bound this frame.
     avatarGlobalSet_ = Engine::Shader::HasGlobalVector(kAvatarPosition);
@@ -126,7 +136,6 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list_.view.valid) {
-        DrawSky();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -134,6 +143,9 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         DrawOpaque();
+        // After the opaque pass, at the far plane: only the pixels that no
+        // surface covers are shaded.
+        DrawSky();
         DrawBlobShadows();
         DrawTransparent();
         DrawParticles();
@@ -145,6 +157,33 @@ void GlRenderer::Render(Engine::World& world, int width, int height) {
     }
     PostProcess(width, height, haveTargets);
     meshes_.EndFrame();
+}
+
+bool GlRenderer::EnsureOutput(int width, int height) {
+    if (outputFbo_ && outputWidth_ == width && outputHeight_ == height) return true;
+    if (outputFbo_) glDeleteFramebuffers(1, &outputFbo_);
+    if (outputTexture_) glDeleteTextures(1, &outputTexture_);
+    outputFbo_ = outputTexture_ = 0;
+    glGenTextures(1, &outputTexture_);
+    glBindTexture(GL_TEXTURE_2D, outputTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &outputFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outputTexture_, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (!ok) {
+        glDeleteFramebuffers(1, &outputFbo_);
+        glDeleteTextures(1, &outputTexture_);
+        outputFbo_ = outputTexture_ = 0;
+        return false;
+    }
+    outputWidth_ = width;
+    outputHeight_ = height;
+    return true;
 }
 
 bool GlRenderer::EnsureShadowMap() {
@@ -197,8 +236,7 @@ void GlRenderer::DrawShadowMap() {
     for (const Engine::DrawBatch& batch : list_.shadowCasterBatches) {
         const GpuMesh& g = meshes_.Get(*list_.opaque[batch.first].mesh);
         BindInstances(g, batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
+        DrawMesh(g, batch.count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -217,8 +255,10 @@ void GlRenderer::DrawSky() {
         if (!m->HasColor("_TopColor") && m->HasColor("_Tint")) top = horizon = bottom = Rgb(m->GetColor("_Tint"));
         exponent = m->GetFloat("_Exponent", 1.f);
     }
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     sky_.Use();
     sky_.Set("uInverseViewProjection", glm::inverse(list_.view.viewProjection));
@@ -229,6 +269,13 @@ void GlRenderer::DrawSky() {
     sky_.Set("uExponent", exponent);
     FullscreenPass();
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawMesh(const GpuMesh& mesh, uint32_t instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances));
+    ++work_.drawCalls;
+    work_.triangles += uint64_t(mesh.indexCount / 3) * instances;
 }
 
 void GlRenderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
@@ -250,73 +297,128 @@ void GlRenderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
     }
 }
 
-void GlRenderer::BindMaterial(const Engine::Material& m) {
-    lit_.Set("uColor", m.GetColor("_Color"));
-    lit_.Set("uEmission", m.HasColor("_EmissionColor") ? Rgb(m.GetColor("_EmissionColor")) : Vector3(0.f));
-    lit_.Set("uSmoothness", std::clamp(m.GetFloat("_Smoothness", 0.25f), 0.f, 1.f));
-    lit_.Set("uOpen", m.GetFloat("_Open", 0.f));
+void GlRenderer::BindMaterial(ShaderProgram& lit, const Engine::Material& m) {
+    lit.Set("uColor", m.GetColor("_Color"));
+    lit.Set("uEmission", m.HasColor("_EmissionColor") ? Rgb(m.GetColor("_EmissionColor")) : Vector3(0.f));
+    lit.Set("uSmoothness", std::clamp(m.GetFloat("_Smoothness", 0.25f), 0.f, 1.f));
+    lit.Set("uOpen", m.GetFloat("_Open", 0.f));
 
-    GLuint tex = 0;
-    const std::string& texName = m.GetTexture("_MainTex");
-    if (!texName.empty())
-        if (auto t = Engine::Textures::Find(texName)) tex = textures_.Get(*t);
-    lit_.Set("uHasTexture", tex ? 1 : 0);
+    const GLuint tex = MaterialTexture(m);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
-        lit_.Set("uMainTex", 0);
+        lit.Set("uMainTex", 0);
         Vector4 st(m.GetFloat("_MainTexTilingX", 1.f), m.GetFloat("_MainTexTilingY", 1.f),
                    m.GetFloat("_MainTexOffsetX", 0.f), m.GetFloat("_MainTexOffsetY", 0.f));
-        lit_.Set("uMainTexST", st);
+        lit.Set("uMainTexST", st);
     }
 
     // Ground tiles ("Tile" shader, or any material that asks) warm up around the avatar.
     const bool haveAvatar = avatarGlobalSet_;
     const float glow = m.GetFloat("_AvatarGlow", m.shader() == "Tile" ? 0.8f : 0.f);
-    lit_.Set("uGlowStrength", haveAvatar ? glow : 0.f);
+    lit.Set("uGlowStrength", haveAvatar ? glow : 0.f);
     if (haveAvatar && glow > 0.f) {
-        lit_.Set("uGlowRadius", std::max(0.01f, m.GetFloat("_AvatarGlowRadius", 2.5f)));
-        lit_.Set("uGlowColor",
+        lit.Set("uGlowRadius", std::max(0.01f, m.GetFloat("_AvatarGlowRadius", 2.5f)));
+        lit.Set("uGlowColor",
                  m.HasColor("_AvatarGlowColor") ? Rgb(m.GetColor("_AvatarGlowColor")) : Vector3(1.f, 0.62f, 0.3f));
     }
 }
 
 namespace {
 void SetFrameUniforms(ShaderProgram& lit, const Engine::DrawList& list) {
-    lit.Use();
     lit.Set("uViewProjection", list.view.viewProjection);
     lit.Set("uCameraPos", list.view.position);
     lit.Set("uLightDirection", glm::length(list.lightDirection) > 0.f ? list.lightDirection : Vector3(0, -1, 0));
     lit.Set("uLightColor", list.lightColor);
     lit.Set("uSkyAmbient", list.ambientSky);
     lit.Set("uGroundAmbient", list.ambientGround);
+    lit.Set("uAvatarPosition", Engine::Shader::GetGlobalVector(kAvatarPosition));
+}
+
+bool Dissolves(const Engine::Material& m) { return m.GetFloat("_Open", 0.f) > 0.f; }
+}  // namespace
+
+GLuint GlRenderer::MaterialTexture(const Engine::Material& m) {
+    const std::string& name = m.GetTexture("_MainTex");
+    if (name.empty()) return 0;
+    auto t = Engine::Textures::Find(name);
+    return t ? textures_.Get(*t) : 0;
+}
+
+ShaderProgram* GlRenderer::LitVariant(unsigned features) {
+    features &= kLitVariants - 1;
+    LitSlot& slot = lit_[features];
+    if (!slot.program && !slot.failed) {
+        std::string defines;
+        if (features & kLitDissolve) defines += "#define DISSOLVE\n";
+        if (features & kLitTextured) defines += "#define TEXTURED\n";
+        if (features & kLitShadows) defines += "#define SHADOWS\n";
+        const std::string fragment = Shaders::WithDefines(Shaders::kLitFragment, defines.c_str());
+        auto program = std::make_unique<ShaderProgram>();
+        if (program->Build(Shaders::kLitVertex, fragment.c_str(), litError_))
+            slot.program = std::move(program);
+        else
+            slot.failed = true;  // asked once; the plain program stands in
+    }
+    return slot.program.get();
+}
+
+ShaderProgram& GlRenderer::UseLit(const Engine::Material& m) {
+    unsigned features = 0;
+    if (Dissolves(m)) features |= kLitDissolve;
+    if (MaterialTexture(m)) features |= kLitTextured;
+    if (shadowsDrawn_) features |= kLitShadows;
+    ShaderProgram* p = LitVariant(features);
+    if (!p) {
+        features = 0;
+        p = LitVariant(0);
+    }
+    if (p != litInUse_) {
+        p->Use();
+        litInUse_ = p;
+        LitSlot& slot = lit_[features];
+        if (slot.frame != frameNumber_) {
+            slot.frame = frameNumber_;
+            SetFrameUniforms(*p, list_);
+            if (features & kLitShadows) SetShadowUniforms(*p);
+        }
+        litLights_ = UINT32_MAX;  // each program keeps its own lights
+    }
+    return *p;
+}
+
+void GlRenderer::SetLights(ShaderProgram& lit, uint32_t mask) {
+    if (mask == litLights_) return;
+    litLights_ = mask;
     constexpr size_t kMax = Engine::DrawListBuilder::kMaxPointLights;
-    const int count = static_cast<int>(std::min(list.pointLights.size(), kMax));
-    lit.Set("uPointCount", count);
     Vector4 pos[kMax];
     Vector3 col[kMax];
-    for (int i = 0; i < count; ++i) {
-        pos[i] = Vector4(list.pointLights[i].position, list.pointLights[i].range);
-        col[i] = list.pointLights[i].color;
+    int count = 0;
+    for (size_t i = 0; i < list_.pointLights.size() && i < kMax; ++i) {
+        if (!(mask & (1u << i))) continue;
+        pos[count] = Vector4(list_.pointLights[i].position, list_.pointLights[i].range);
+        col[count] = list_.pointLights[i].color;
+        ++count;
     }
+    lit.Set("uPointCount", count);
     if (count > 0) {
         glUniform4fv(lit.Location("uPointPosRange[0]"), count, &pos[0].x);
         glUniform3fv(lit.Location("uPointColor[0]"), count, &col[0].x);
     }
-    lit.Set("uAvatarPosition", Engine::Shader::GetGlobalVector(kAvatarPosition));
 }
-}  // namespace
+
+void GlRenderer::SetShadowUniforms(ShaderProgram& lit) {
+    // Always its own unit: two sampler kinds on one unit make draws fail.
+    lit.Set("uShadowMap", 1);
+    lit.Set("uShadowMatrix", list_.shadowViewProjection);
+    lit.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
+}
 
 void GlRenderer::DrawOpaque() {
-    SetFrameUniforms(lit_, list_);
-    lit_.Set("uHasShadows", shadowsDrawn_ ? 1 : 0);
-    // Always its own unit: two sampler kinds on one unit make draws fail.
-    lit_.Set("uShadowMap", 1);
+    litInUse_ = nullptr;
     if (shadowsDrawn_) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        lit_.Set("uShadowMatrix", list_.shadowViewProjection);
-        lit_.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
         glActiveTexture(GL_TEXTURE0);
     } else {
         // Nor may a colour texture left there by the last frame's post pass
@@ -329,17 +431,18 @@ void GlRenderer::DrawOpaque() {
     glDepthMask(GL_TRUE);
     for (const Engine::DrawBatch& batch : list_.opaqueBatches) {
         const Engine::DrawItem& head = list_.opaque[batch.first];
-        BindMaterial(*head.material);
+        ShaderProgram& lit = UseLit(*head.material);
+        BindMaterial(lit, *head.material);
+        SetLights(lit, batch.lightMask);
         const GpuMesh& g = meshes_.Get(*head.mesh);
         BindInstances(g, batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
+        DrawMesh(g, batch.count);
     }
 }
 
 void GlRenderer::DrawTransparent() {
     if (list_.transparent.empty()) return;
-    lit_.Use();
+    litInUse_ = nullptr;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -347,18 +450,21 @@ void GlRenderer::DrawTransparent() {
     const size_t base = list_.opaque.size();
     for (size_t i = 0; i < list_.transparent.size(); ++i) {
         const Engine::DrawItem& item = list_.transparent[i];
-        if (item.material != bound) {
+        const ShaderProgram* before = litInUse_;
+        ShaderProgram& lit = UseLit(*item.material);
+        if (item.material != bound || &lit != before) {
             bound = item.material;
-            BindMaterial(*item.material);
+            BindMaterial(lit, *item.material);
             // Glows add to what is behind them; glass covers it by its alpha.
             if (item.material->shader().find("Additive") != std::string::npos)
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             else
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
+        SetLights(lit, item.lightMask);
         const GpuMesh& g = meshes_.Get(*item.mesh);
         BindInstances(g, base + i);
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        DrawMesh(g, 1);
     }
     glDepthMask(GL_TRUE);
 }
@@ -381,6 +487,8 @@ void GlRenderer::DrawBlobShadows() {
     glPolygonOffset(-1.f, -1.f);
     glBindVertexArray(shadowVao_);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.blobShadows.size()));
+    ++work_.drawCalls;
+    work_.triangles += 2 * list_.blobShadows.size();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -409,6 +517,8 @@ void GlRenderer::DrawParticles() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(billboardVao_);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list_.billboards.size()));
+    ++work_.drawCalls;
+    work_.triangles += 2 * list_.billboards.size();
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
@@ -416,6 +526,8 @@ void GlRenderer::DrawParticles() {
 void GlRenderer::FullscreenPass() {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++work_.drawCalls;
+    ++work_.triangles;
 }
 
 void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
@@ -465,9 +577,20 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
         glDisable(GL_BLEND);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    // The composite runs at the scene's size. A scene drawn smaller than the
+    // window is tone-mapped into an 8-bit target first and stretched by a
+    // filtered copy: tone mapping a window's worth of pixels and filtering
+    // the HDR target for each of them cost far more on a CPU renderer.
+    const ColorTarget& scene = targets_.resolved();
+    const bool stretch = (scene.width != width || scene.height != height) && EnsureOutput(scene.width, scene.height);
+    const bool sameSize = scene.width == width && scene.height == height;
+    glBindFramebuffer(GL_FRAMEBUFFER, stretch ? outputFbo_ : 0);
+    const int passWidth = stretch || sameSize ? scene.width : width;
+    const int passHeight = stretch || sameSize ? scene.height : height;
+    glViewport(0, 0, passWidth, passHeight);
     composite_.Use();
+    composite_.Set("uFetchScale",
+                   Engine::Vector2(float(scene.width) / float(passWidth), float(scene.height) / float(passHeight)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, targets_.resolved().texture);
     composite_.Set("uScene", 0);
@@ -478,6 +601,15 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
     composite_.Set("uBloomIntensity", list_.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
     composite_.Set("uExposure", list_.view.valid ? list_.exposure : 1.f);
     FullscreenPass();
+    if (stretch) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ++work_.drawCalls;
+        work_.triangles += 2;
+    }
+    glViewport(0, 0, width, height);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);

@@ -3,6 +3,7 @@
 // instanced batches, blob shadows, sorted transparent meshes and additive
 // particles into a multisampled HDR target, then bloom and tone mapping
 // into the window.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,20 +46,29 @@ public:
     void Render(Engine::World& world, int width, int height);
 
     const Engine::DrawList& lastFrame() const { return list_; }
+    // Draw calls and triangles the last frame sent, every pass counted.
+    const Engine::DrawWork& lastWork() const { return work_; }
     RendererSettings settings;
     int msaaSamples() const { return targets_.samples(); }
 
 private:
     void DrawShadowMap();
     bool EnsureShadowMap();
+    bool EnsureOutput(int width, int height);
     void DrawSky();
     void DrawOpaque();
     void DrawTransparent();
     void DrawBlobShadows();
     void DrawParticles();
     void PostProcess(int width, int height, bool haveTargets);
-    void BindMaterial(const Engine::Material& m);
+    // The lit program for this material (dissolving or not), in use and with
+    // this frame's uniforms set.
+    ShaderProgram& UseLit(const Engine::Material& m);
+    void SetLights(ShaderProgram& lit, uint32_t mask);
+    void SetShadowUniforms(ShaderProgram& lit);
+    void BindMaterial(ShaderProgram& lit, const Engine::Material& m);
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
+    void DrawMesh(const GpuMesh& mesh, uint32_t instances);
     void FullscreenPass();
 
     Engine::DrawListBuilder builder_;
@@ -67,11 +77,31 @@ private:
     GpuTextureCache textures_;
     RenderTargets targets_;
 
-    ShaderProgram lit_, shadowMap_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
+    // Builds of the lit program by the features a draw needs. Only the
+    // dissolving ones may discard fragments, so the others are depth-tested
+    // before they shade; none pays for a shadow map or texture it lacks.
+    enum : unsigned { kLitDissolve = 1, kLitTextured = 2, kLitShadows = 4, kLitVariants = 8 };
+    struct LitSlot {
+        std::unique_ptr<ShaderProgram> program;
+        bool failed = false;
+        uint64_t frame = 0;  // the frame whose uniforms it holds
+    };
+    ShaderProgram* LitVariant(unsigned features);
+    GLuint MaterialTexture(const Engine::Material& m);
+    LitSlot lit_[kLitVariants];
+    std::string litError_;
+    uint64_t frameNumber_ = 0;
+    ShaderProgram shadowMap_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    // The tone-mapped 8-bit picture at the scene's size, when the window is larger.
+    GLuint outputFbo_ = 0, outputTexture_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;
     int shadowSize_ = 0;
     bool shadowsDrawn_ = false;
     bool avatarGlobalSet_ = false;  // "_AVATARposition" is set this frame
+    ShaderProgram* litInUse_ = nullptr;
+    uint32_t litLights_ = UINT32_MAX;       // the point lights the program in use holds
+    Engine::DrawWork work_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint quadVbo_ = 0;

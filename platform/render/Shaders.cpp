@@ -2,6 +2,14 @@
 
 namespace Platform::Shaders {
 
+std::string WithDefines(const char* source, const char* defines) {
+    std::string text(source);
+    // After the #version line, which must come first.
+    const size_t line = text.find('\n');
+    text.insert(line == std::string::npos ? text.size() : line + 1, defines);
+    return text;
+}
+
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,14 +40,16 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
-uniform int uHasTexture;
+#ifdef TEXTURED
 uniform sampler2D uMainTex;
+#endif
 uniform vec4 uMainTexST;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+// Only the lights that reach the object being drawn.
 uniform int uPointCount;
 uniform vec4 uPointPosRange[8];
 uniform vec3 uPointColor[8];
@@ -48,16 +58,19 @@ uniform float uGlowStrength;
 uniform float uGlowRadius;
 uniform vec3 uGlowColor;
 uniform float uOpen;
-uniform int uHasShadows;
+out vec4 fragColor;
+
+// The features a material or frame may lack (SHADOWS, TEXTURED, DISSOLVE)
+// are separate builds of this program, not branches on uniforms: a renderer
+// on the CPU runs both sides of every branch for every pixel.
+#ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;
-out vec4 fragColor;
 
 // How much of the sun reaches this point: 3 x 3 filtered taps, each itself
 // a bilinear comparison, so shadow edges are soft.
 float sunlight(vec3 n) {
-    if (uHasShadows == 0) return 1.0;
     // Pushed out along the normal, so a surface does not shadow itself.
     vec4 p = uShadowMatrix * vec4(vWorldPos + n * 0.04, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
@@ -67,7 +80,11 @@ float sunlight(vec3 n) {
         for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.0015));
     return lit / 9.0;
 }
+#else
+float sunlight(vec3 n) { return 1.0; }
+#endif
 
+#ifdef DISSOLVE
 float hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
@@ -81,6 +98,7 @@ float noise(vec3 x) {
                mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y),
                f.z);
 }
+#endif
 
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
     // Wrapped diffuse: light bends a little around the wax, no hard terminator.
@@ -92,16 +110,22 @@ vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, 
 
 void main() {
     vec4 base = uColor;
-    if (uHasTexture != 0) base *= texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw);
+#ifdef TEXTURED
+    base *= texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw);
+#endif
 
     vec3 edge = vec3(0.0);
-    if (uOpen > 0.0) {
-        // Opening dissolves the surface; fully gone at 0.2.
+#ifdef DISSOLVE
+    // Opening dissolves the surface; fully gone at 0.2. Only this variant may
+    // discard: a shader that can throw fragments away is depth-tested after
+    // it runs, so every hidden pixel would be shaded.
+    {
         float cut = clamp(uOpen / 0.2, 0.0, 1.0) * 1.05;
         float n = noise(vLocalPos * 7.0) * 0.7 + noise(vLocalPos * 19.0) * 0.3;
         if (n < cut) discard;
         edge = uColor.rgb * 4.0 * (1.0 - smoothstep(0.0, 0.06, n - cut));
     }
+#endif
 
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -217,6 +241,7 @@ uniform sampler2D uBloom;
 uniform float uBloomIntensity;
 uniform int uHaveBloom;
 uniform float uExposure;
+uniform vec2 uFetchScale;
 out vec4 fragColor;
 // Unchanged below the shoulder, then an exponential roll-off towards 1, so
 // ordinary colours keep their values and huge emission glows instead of clipping.
@@ -227,7 +252,9 @@ vec3 toneMap(vec3 x) {
     return mix(x, rolled, step(k, x));
 }
 void main() {
-    vec3 c = texture(uScene, vUv).rgb;
+    // Drawn at the scene's own size, pixel for pixel: a fetch, no filtering
+    // (uFetchScale is the scene's size over the pass's, 1 but for a fallback).
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy * uFetchScale), 0).rgb;
     if (uHaveBloom != 0) c += texture(uBloom, vUv).rgb * uBloomIntensity;
     c = toneMap(max(c * uExposure, 0.0));
     // A light dither hides banding in the dark gradients of the sky.

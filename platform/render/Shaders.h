@@ -1,9 +1,16 @@
 #pragma once
 // GLSL sources of the renderer's programs.
+#include <string>
+
 namespace Platform::Shaders {
 
+// `source` with lines of `defines` ("#define NAME\n"...) after its #version
+// line, for the variants of one program.
+std::string WithDefines(const char* source, const char* defines);
+
 // Lit surfaces: directional and point lights, hemisphere ambient, emission,
-// an optional texture, the glow around "_AVATARposition" and the "_Open" dissolve.
+// an optional texture and the glow around "_AVATARposition"; with DISSOLVE
+// defined, also the "_Open" dissolve.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // A full-screen triangle made from the vertex index, for the sky and the

@@ -2,7 +2,7 @@
 # own sysroot has no place for the system's headers (adding /usr/include
 # would pull in glibc's), so the header-only libraries are reached through a
 # folder of links to just them, and the rest is compiled from source:
-#   - glm, nlohmann-json, stb, tweeny, fmt: the system's headers, by link;
+#   - glm, nlohmann-json, stb, tweeny, fmt, CLI11: the system's headers, by link;
 #   - fmt in its header-only form;
 #   - pugixml and SDL2 from Debian's source packages, unpacked (and SDL2 built)
 #     under build/web-deps by scripts/install-web-deps.sh and build-web-sdl.sh;
@@ -11,7 +11,7 @@ set(ASHGROVE_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps" CACHE PATH "Unpacked 
 
 set(WEB_SYSTEM_HEADERS "${CMAKE_BINARY_DIR}/system-headers")
 file(MAKE_DIRECTORY "${WEB_SYSTEM_HEADERS}")
-foreach(dir glm nlohmann stb tweeny fmt)
+foreach(dir glm nlohmann stb tweeny fmt CLI)
   if(NOT EXISTS "/usr/include/${dir}")
     message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/install-deps.sh")
   endif()
@@ -31,6 +31,7 @@ include_directories(SYSTEM "${WEB_SYSTEM_HEADERS}")
 add_library(web_headers INTERFACE)
 add_library(nlohmann_json::nlohmann_json ALIAS web_headers)
 add_library(glm::glm ALIAS web_headers)
+add_library(CLI11::CLI11 ALIAS web_headers)
 add_library(web_fmt INTERFACE)
 target_compile_definitions(web_fmt INTERFACE FMT_HEADER_ONLY)
 add_library(fmt::fmt ALIAS web_fmt)

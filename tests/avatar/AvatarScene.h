@@ -30,16 +30,10 @@
 
 namespace AvatarTest {
 
-// Map cells: '#' wall, '.' ground, 'S' start, 'E' end flag, 'w' wax piece
-// (value 1), 'W' wax piece (value 2). The first text line is z = 0.
-inline const char* MapCell(char c) {
-    switch (c) {
-        case 'w': return "1-1-0";
-        case 'W': return "1-0.5019608-0";
-    }
-    return SceneHarness::BasicCell(c);
-}
-inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows, MapCell); }
+// Maps are rows of the shipped legend's sketch letters: '#' wall, '.' ground,
+// 'S' start, 'E' end flag, 'w' wax piece (value 1), 'W' wax piece (value 2).
+// The first text line is z = 0.
+inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows); }
 
 inline const char* Key(char c) { return SceneHarness::MoveKey(c); }
 

@@ -20,31 +20,21 @@
 #include "game/avatar/InputSystem.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
+#include "tools/mapconv/LevelSketch.h"
 
 namespace SceneHarness {
 
-// The colour of a map cell in a level's map text ("r-g-b"); null for ground.
-using Legend = const char* (*)(char cell);
-
-// The cells every board knows: '#' wall, 'S' start, 'E' end flag.
-inline const char* BasicCell(char cell) {
-    switch (cell) {
-        case '#': return "0.2509804-0.2509804-0.2509804";
-        case 'S': return "0-1-0";
-        case 'E': return "1-0-0";
-    }
-    return nullptr;
-}
-
-// A level's map text from rows of cells; the first row is z = 0, the first
-// cell x = 0, and a cell the legend does not know is ground.
-inline std::string ColourMap(const std::vector<std::string>& rows, Legend legend = BasicCell) {
+// A level's map text from rows of sketch letters, the shipped legend's own
+// (see tools/mapconv/LevelSketch.h: '#' wall, 'S' start, 'E' end flag, 'w'
+// wax, 'D'/'k' door and key A, 'T' pads ...). The first row is z = 0, the
+// first cell x = 0, and a letter the legend does not know is ground.
+inline std::string ColourMap(const std::vector<std::string>& rows) {
+    static const std::string ground = SketchCell('.').value_or("1-1-1");
     std::string out;
     for (size_t z = 0; z < rows.size(); ++z) {
         for (size_t x = 0; x < rows[z].size(); ++x) {
             if (x) out += ",";
-            const char* colour = legend(rows[z][x]);
-            out += colour ? colour : "1-1-1";
+            out += SketchCell(rows[z][x]).value_or(ground);
         }
         if (z + 1 < rows.size()) out += "\n";
     }

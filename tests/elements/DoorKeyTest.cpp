@@ -1,5 +1,7 @@
 // Doors and keys on the real "Gameplay" scene: which way a door turns, a key
 // carried to its door, and the restore that puts both back.
+#include <cmath>
+
 #include "ElementsScene.h"
 #include "content/templates/ElementMotion.h"
 #include "engine/physics/Collider.h"
@@ -23,13 +25,13 @@ struct Orientation {
 // The door stands at (2, 2) in each map.
 TEST(DoorOrientation, TurnsAcrossThePassageItCloses) {
     const std::vector<Orientation> cases = {
-        {"ground in front and behind", {"S####", "##.##", "##A##", "##.##", "#####"}, true},
-        {"ground left and right", {"S####", "#####", "#.A.#", "#####", "#####"}, false},
-        {"ground on both axes", {"S####", "##.##", "#.A##", "##.##", "#####"}, false},
-        {"ice, pad and flag count", {"S####", "#####", "#PAI#", "#####", "#####"}, false},
-        {"the flag's tile counts", {"S####", "#####", "##AE#", "#####", "#####"}, false},
-        {"diagonals and two away do not", {"S####", "#.#.#", ".#A#.", "#.#.#", "#####"}, true},
-        {"start, hole and wall do not", {"#####", "#####", "#SAO#", "#####", "#####"}, true},
+        {"ground in front and behind", {"S####", "##.##", "##D##", "##.##", "#####"}, true},
+        {"ground left and right", {"S####", "#####", "#.D.#", "#####", "#####"}, false},
+        {"ground on both axes", {"S####", "##.##", "#.D##", "##.##", "#####"}, false},
+        {"ice, pad and flag count", {"S####", "#####", "#TDi#", "#####", "#####"}, false},
+        {"the flag's tile counts", {"S####", "#####", "##DE#", "#####", "#####"}, false},
+        {"diagonals and two away do not", {"S####", "#.#.#", ".#D#.", "#.#.#", "#####"}, true},
+        {"start, hole and wall do not", {"#####", "#####", "#SD #", "#####", "#####"}, true},
     };
     for (const Orientation& c : cases) {
         Scene s(c.rows);
@@ -49,7 +51,7 @@ class DoorAndKey : public ::testing::Test {
 protected:
     // The key at x = 2 is picked up first; the door at x = 5 opens when the
     // avatar comes within 1.5 of it.
-    Scene s{{"#########", "#Sa..A.E#", "#########"}};
+    Scene s{{"#########", "#Sk..D.E#", "#########"}};
     Key& key = *s.On<Key>("KeyA", 2, 1);
     Door& door = *s.On<Door>("DoorA", 5, 1);
 
@@ -171,7 +173,7 @@ TEST_F(DoorAndKey, RestoreWithAKeyNeverTakenChangesNothing) {
 
 TEST(DoorsAndKeys, EachKeyOpensOnlyTheDoorOfItsOwnLink) {
     // Key A, key B, door B, door A, then the flag.
-    Scene s({"##########", "#SabBA..E#", "##########"});
+    Scene s({"##########", "#SkbBD..E#", "##########"});
     Key& keyA = *s.On<Key>("KeyA", 2, 1);
     Key& keyB = *s.On<Key>("KeyB", 3, 1);
     Door& doorB = *s.On<Door>("DoorB", 4, 1);
@@ -206,5 +208,28 @@ TEST(KeyTurn, ReachesTheTargetFacingFromAnyFacing) {
         }
         EXPECT_TRUE(Engine::NearlyEqual(f, target)) << "from " << Engine::ToString(start);
         EXPECT_LT(steps, 200) << "from " << Engine::ToString(start);
+    }
+}
+
+// The turn keeps one pace: a key facing almost exactly away from its lock
+// turns in as many steps as one facing exactly away, so a flight lasts as
+// long whatever tiny spin the key had left.
+TEST(KeyTurn, TurnsAtOnePaceFromAnyFacing) {
+    const Engine::Vector3 target(0.f, 0.f, -1.f);
+    struct Start {
+        Engine::Vector3 forward;
+        float degrees;  // away from the target
+    };
+    for (const Start& start : {Start{{0.f, 0.f, 1.f}, 180.f}, Start{{1e-6f, 0.f, 1.f}, 180.f},
+                               Start{{-1e-4f, 0.f, 1.f}, 180.f}, Start{{1.f, 0.f, 0.f}, 90.f},
+                               Start{{0.7071f, 0.f, -0.7071f}, 45.f}}) {
+        Engine::Vector3 f = glm::normalize(start.forward);
+        int steps = 0;
+        while (!Engine::NearlyEqual(f, target) && steps < 1000) {
+            f = Key::TurnStep(f, target, 0.05f);
+            ++steps;
+        }
+        const int expected = static_cast<int>(std::ceil(glm::radians(start.degrees) / 0.05f));
+        EXPECT_NEAR(steps, expected, 1) << "from " << Engine::ToString(start.forward);
     }
 }

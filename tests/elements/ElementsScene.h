@@ -25,24 +25,11 @@
 
 namespace ElementsTest {
 
-// Cells: '#' wall, '.' ground, 'S' start, 'E' end flag, 'w' wax piece, 'I' ice,
-// 'A'/'a' door and key A, 'B'/'b' door and key B, 'P' and 'Q' pads of two
-// colours, 'O' a hole. The first text line is z = 0, the first cell x = 0.
-inline const char* MapCell(char c) {
-    switch (c) {
-        case 'w': return "1-1-0";
-        case 'I': return "0.5019608-1-1";
-        case 'A': return "0-0-1";
-        case 'a': return "0-0.5019608-1";
-        case 'B': return "0.5019608-0-0.5019608";
-        case 'b': return "1-0-1";
-        case 'P': return "1-0.5019608-0.5019608";
-        case 'Q': return "0.5019608-0-1";
-        case 'O': return "0-0-0";
-    }
-    return SceneHarness::BasicCell(c);
-}
-inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows, MapCell); }
+// Maps are rows of the shipped legend's sketch letters: '#' wall, '.' ground,
+// 'S' start, 'E' end flag, 'w' wax piece, 'i' ice, 'D'/'k' door and key A,
+// 'B'/'b' door and key B, 'T' and 'V' pads of two colours, ' ' a hole. The
+// first text line is z = 0, the first cell x = 0.
+inline std::string ColourMap(const std::vector<std::string>& rows) { return SceneHarness::ColourMap(rows); }
 
 inline const char* KeyName(char c) { return SceneHarness::MoveKey(c); }
 

@@ -10,7 +10,7 @@ using Ashvale::Avatar::AvatarPosition;
 TEST(Teleporter, CarriesTheStepToItsTwinAndRestsBriefly) {
     // Pads P at x = 2 and 4 (a wall between); the step comes out at x = 5,
     // which is a pad of another colour: entered during the rest, it does nothing.
-    Scene s({"##########", "#SP#PQ#Q.#", "##########"});
+    Scene s({"##########", "#ST#TV#V.#", "##########"});
     s.keyboard->SetKey("d", true);
     ASSERT_TRUE(s.FramesUntil([] { return !AvatarPosition::CanTeleporter; }));
     s.keyboard->SetKey("d", false);
@@ -28,7 +28,7 @@ TEST(Teleporter, CarriesTheStepToItsTwinAndRestsBriefly) {
 }
 
 TEST(Teleporter, PadsOfAnotherColourPairAmongThemselves) {
-    Scene s({"########", "#S.Q#Q.#", "########"});
+    Scene s({"########", "#S.V#V.#", "########"});
     auto* a = s.On<Teleporter>("Teleporter", 3, 1);
     auto* b = s.On<Teleporter>("Teleporter", 5, 1);
     ASSERT_TRUE(a && b);
@@ -44,7 +44,7 @@ TEST(Teleporter, PadsOfAnotherColourPairAmongThemselves) {
 }
 
 TEST(Teleporter, RestoreAllowsTeleportingAtOnce) {
-    Scene s({"########", "#S.P#P.#", "########"});
+    Scene s({"########", "#S.T#T.#", "########"});
     AvatarPosition::CanTeleporter = false;
     GameManager::Get->Restore();
     ASSERT_TRUE(s.FramesUntil([] { return GameManager::Get->IsPlaying; }));
@@ -80,11 +80,11 @@ TEST(Ice, ExtendsTheStepByOneTilePerIceTileEntered) {
         ASSERT_GT(baseStep, 0.f);
     }
     const std::vector<Slide> cases = {
-        {"free tile beyond", {"######", "#SI..#", "######"}, 3, false, 1.5f},
-        {"wall beyond", {"####", "#SI#", "####"}, 2, true, 1.f},
-        {"closed door beyond", {"######", "#SIA.#", "######"}, 2, true, 1.f},
-        {"two ice tiles", {"#######", "#SII..#", "#######"}, 4, false, 2.f},
-        {"ice up to a wall", {"######", "#SII#", "######"}, 3, true, 1.5f},
+        {"free tile beyond", {"######", "#Si..#", "######"}, 3, false, 1.5f},
+        {"wall beyond", {"####", "#Si#", "####"}, 2, true, 1.f},
+        {"closed door beyond", {"######", "#SiD.#", "######"}, 2, true, 1.f},
+        {"two ice tiles", {"#######", "#Sii..#", "#######"}, 4, false, 2.f},
+        {"ice up to a wall", {"######", "#Sii#", "######"}, 3, true, 1.5f},
     };
     for (const Slide& c : cases) {
         Scene s(c.rows);
@@ -100,7 +100,7 @@ TEST(Ice, ExtendsTheStepByOneTilePerIceTileEntered) {
 }
 
 TEST(Teleporter, LeavingTheSceneDuringTheRestDoesNotBarTheNextOne) {
-    Scene s({"########", "#SP#P..#", "########"});
+    Scene s({"########", "#ST#T..#", "########"});
     s.keyboard->SetKey("d", true);
     ASSERT_TRUE(s.FramesUntil([] { return !AvatarPosition::CanTeleporter; }));
     s.keyboard->SetKey("d", false);

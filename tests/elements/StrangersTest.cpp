@@ -26,7 +26,7 @@ Engine::GameObject& Stranger(Scene& s, const char* layer, int x, int z) {
 TEST(Strangers, NeitherTakeKeysNorTeleportNorWin) {
     for (const char* layer : {"Elements", "Ground", "Avatar"}) {
         // Key at 2, pad pair at 3 and 5, flag at 7: the avatar stays on its start.
-        Scene s({"#########", "#SaP#P.E#", "#########"});
+        Scene s({"#########", "#SkT#T.E#", "#########"});
         Key& key = *s.On<Key>("KeyA", 2, 1);
         for (int x : {2, 3, 7}) Stranger(s, layer, x, 1);
         s.Frames(10);

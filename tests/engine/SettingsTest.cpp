@@ -71,7 +71,7 @@ TEST_F(Settings, EveryChangeReplacesTheWholeFile) {
 }
 
 TEST_F(Settings, ACorruptFileIsSetAsideWithAWarning) {
-    for (const char* broken : {"{\"ints\": {\"yAxis\": 1", "[1,2,3]", "{\"ints\": {\"yAxis\": \"one\"}}"}) {
+    for (const char* broken : {"{\"ints\": {\"yAxis\": 1", "[1,2,3]", "", "\x89PNG\r\n", "{\"a\":1}{"}) {
         std::ofstream(file) << broken;
         LogCapture log;
         SettingsStore store;

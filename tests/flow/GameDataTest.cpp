@@ -50,13 +50,59 @@ TEST(GameData, AnEmptyScoreListIsAnEmptyElementAndReadsBackEmpty) {
 }
 
 TEST(GameData, RecordsSurviveTheRoundTrip) {
-    const int32_t big = std::numeric_limits<int32_t>::max(), small = std::numeric_limits<int32_t>::min();
+    const int32_t limit = GameData::kLevelNumberLimit;
     for (const GameData& d : {Record({}, 0, 0), Record({1}, 1, 2), Record({3, 2, 1, 0, 3}, 5, 6),
-                              Record({-1, big, small}, small, big)}) {
-        auto back = GameData::FromXml(d.ToXml());
+                              Record({0, 3}, limit, -limit), Record({}, -2, -3)}) {
+        std::vector<std::string> warnings;
+        auto back = GameData::FromXml(d.ToXml(), nullptr, &warnings);
         ASSERT_TRUE(back) << d.ToXml();
         EXPECT_EQ(*back, d) << d.ToXml();
+        EXPECT_TRUE(warnings.empty()) << d.ToXml();
     }
+}
+
+// Values no game can have produced are brought into range, each with a word,
+// and the rest of the record is kept.
+TEST(GameData, ValuesBeyondWhatAGameHoldsAreBroughtIntoRangeWithAWarning) {
+    const int32_t big = std::numeric_limits<int32_t>::max(), small = std::numeric_limits<int32_t>::min();
+    const int32_t limit = GameData::kLevelNumberLimit;
+    struct Case {
+        const char* name;
+        GameData stored;
+        GameData read;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {"negative score", Record({-3, 2}, 2, 3), Record({0, 2}, 2, 3), 1},
+        {"score above three stars", Record({99, 1}, 2, 3), Record({3, 1}, 2, 3), 1},
+        {"32-bit extremes", Record({-1, big, small}, small, big), Record({0, 3, 0}, -limit, limit), 5},
+        {"unlock at the top of 32 bits", Record({3}, big, 1), Record({3}, limit, 1), 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        auto back = GameData::FromXml(c.stored.ToXml(), nullptr, &warnings);
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(*back, c.read) << c.name;
+        EXPECT_EQ(warnings.size(), c.warnings) << c.name;
+    }
+    // "The level after the last one unlocked" still fits.
+    auto back = GameData::FromXml(Record({}, big, 0).ToXml());
+    ASSERT_TRUE(back);
+    EXPECT_LT(back->lastLevelUnLock, big);
+}
+
+TEST(GameData, MergingKeepsTheBestOfBothAndMyCurrentLevel) {
+    struct Case {
+        const char* name;
+        GameData stored, mine, merged;
+    };
+    const Case cases[] = {
+        {"each won a different level", Record({3, 0}, 2, 3), Record({0, 0, 2}, 3, 4), Record({3, 0, 2}, 3, 4)},
+        {"the better stars win either way", Record({1, 3}, 2, 1), Record({2, 1}, 2, 2), Record({2, 3}, 2, 2)},
+        {"the other copy went further", Record({3, 3, 3}, 3, 4), Record({1}, 1, 2), Record({3, 3, 3}, 3, 2)},
+        {"nothing stored yet", Record({}, 0, 0), Record({2}, 1, 2), Record({2}, 1, 2)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameData::Merge(c.stored, c.mine), c.merged) << c.name;
 }
 
 TEST(GameData, ReadsAnyDocumentOfTheStoredShape) {

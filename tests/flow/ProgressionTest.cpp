@@ -62,7 +62,8 @@ TEST(Progression, FirstWinOfLevelOneUnlocksAndLoadsLevelTwo) {
     EXPECT_EQ(d.lastLevelUnLock, 1);
     EXPECT_EQ(d.currentLevel, 2);
     EXPECT_EQ(Game::StoredRecord(), d) << "what is played is what is stored";
-    EXPECT_EQ(g.log.Count("Game data saved"), 2u) << "once for the win, once for entering the next level";
+    EXPECT_EQ(g.log.Count("Game data saved"), 1u)
+        << "the win and the level that follows are one write: stopped between two, a restart replays the win";
     EXPECT_TRUE(g.log.Contains("Current: 2"));
 }
 

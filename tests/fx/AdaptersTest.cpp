@@ -1,6 +1,8 @@
 // The fixed canvas scale with its log line, and the hidden click trigger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FxFixture.h"
 #include "engine/ui/Canvas.h"
 #include "game/fx/ClickCheats.h"
@@ -49,7 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Factors, CanvasScaleLine,
                                            ScaleCase{1.5f, "Canvas scaler set to: 1.5"},
                                            ScaleCase{0.1f, "Canvas scaler set to: 0.1"},
                                            ScaleCase{0.333f, "Canvas scaler set to: 0.333"},
-                                           ScaleCase{2.25f, "Canvas scaler set to: 2.25"}));
+                                           ScaleCase{2.25f, "Canvas scaler set to: 2.25"}),
+                         [](const auto& info) {
+                             // "Factor1_5" from the line that ends in "1.5".
+                             const std::string line = info.param.line;
+                             std::string name = "Factor" + line.substr(line.rfind(' ') + 1);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // Clicks at given game-clock times; after each, how many times the event has
 // been raised and what the counter holds.

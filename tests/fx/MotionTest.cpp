@@ -285,4 +285,70 @@ TEST_F(WorldTest, CandleMovesUpAndDownAroundItsStartKeepingXAndZ) {
     EXPECT_NEAR(low, 0.1f, 1e-3f);
 }
 
+// ------------------------------------------------ the same motion at any rate
+
+// Two seconds of a camera following and a prop floating and spinning, run at
+// one frame rate, end where they end at 60 frames a second.
+struct MotionAtRate {
+    Vector3 camera;
+    Vector3 prop;
+    Vector3 propForward;
+};
+
+MotionAtRate RunMotion(float frameTime) {
+    Engine::Log::SetEchoToStderr(false);
+    Engine::World world;
+    GameObject& environment = world.CreateGameObject("Environment");
+    GameObject& avatar = world.CreateGameObject("Pipkin", &environment.transform());
+    avatar.AddComponent<Ashgrove::Avatar::AvatarGeneralManager>();
+    avatar.transform().SetPosition({2.f, 0.f, 3.f});
+    GameObject& camera = world.CreateGameObject("Main Camera", &environment.transform());
+    camera.transform().SetPosition({0.f, 10.f, -10.f});
+    auto& tracking = camera.AddComponent<TrackingCamera>();
+    tracking.offset = {0.f, 6.f, -4.f};
+    GameObject& prop = world.CreateGameObject("Leaf");
+    prop.transform().SetPosition({1.f, 2.f, 3.f});
+    auto& floating = prop.AddComponent<FloatingObjects>();
+    floating.factor = 4.f;
+    floating.speed = 2.5f;
+    floating.rotate = true;
+    floating.rotateSpeed = 1.2f;
+    const int frames = static_cast<int>(std::lround(2.0 / frameTime));
+    for (int i = 0; i < frames; ++i) {
+        world.RunFrame(frameTime);
+        // Halfway the avatar steps aside; the camera glides after it.
+        if (i == frames / 2) avatar.transform().SetPosition({5.f, 0.f, 7.f});
+    }
+    return {camera.transform().position(), prop.transform().position(), prop.transform().forward()};
+}
+
+struct RateCase {
+    const char* name;
+    float frameTime;
+};
+
+class MotionRate : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(MotionRate, EndsWhereSixtyFramesASecondEnd) {
+    const MotionAtRate reference = RunMotion(1.f / 60.f);
+    const MotionAtRate m = RunMotion(GetParam().frameTime);
+    // The camera covers its share of the way in time, whatever the frames.
+    ExpectNear(m.camera, reference.camera, 0.01f);
+    // The bob sums sine steps: the sum of a coarser rate strays a little.
+    ExpectNear(m.prop, reference.prop, 0.01f);
+    // 1.2 degrees a sixtieth of a second: 144 degrees in two seconds.
+    ExpectNear(m.propForward, reference.propForward, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, MotionRate,
+                         ::testing::Values(RateCase{"Fps240", 1.f / 240.f}, RateCase{"Fps120", 1.f / 120.f},
+                                           RateCase{"Fps30", 1.f / 30.f}, RateCase{"Fps20", 1.f / 20.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MotionAtSixty, ThePropTurnsByItsDegreesEverySixtiethOfASecond) {
+    const MotionAtRate m = RunMotion(1.f / 60.f);
+    const Vector3 expected = glm::angleAxis(glm::radians(144.f), Vector3(0.f, 1.f, 0.f)) * Vector3(0.f, 0.f, 1.f);
+    ExpectNear(m.propForward, expected, 1e-3f);
+}
+
 }  // namespace

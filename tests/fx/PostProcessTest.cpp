@@ -36,6 +36,7 @@ protected:
 };
 
 struct WeightCase {
+    const char* name;
     float weight;
     float bloom, threshold, exposure;
 };
@@ -51,8 +52,11 @@ TEST_P(VolumeWeight, BlendsFromWhatWasInForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, VolumeWeight,
-                         ::testing::Values(WeightCase{1.f, 1.2f, 0.8f, 1.5f}, WeightCase{0.f, 0.4f, 1.f, 1.f},
-                                           WeightCase{0.5f, 0.8f, 0.9f, 1.25f}, WeightCase{4.f, 1.2f, 0.8f, 1.5f}));
+                         ::testing::Values(WeightCase{"Full", 1.f, 1.2f, 0.8f, 1.5f},
+                                           WeightCase{"None", 0.f, 0.4f, 1.f, 1.f},
+                                           WeightCase{"Half", 0.5f, 0.8f, 0.9f, 1.25f},
+                                           WeightCase{"AboveOneCountsAsFull", 4.f, 1.2f, 0.8f, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PostProcessTest, DisablingOrLeavingHandsTheSettingsBack) {
     PostProcessVolume& v = Volume(1.f);

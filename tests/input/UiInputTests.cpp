@@ -67,16 +67,16 @@ TEST_F(UiInputTest, MapsActionsAndBindingsFollowTheLayoutTable) {
           {"Back", {G + "buttonEast"}},
           {"Right", {K + "rightArrow", G + "rightStick/right", G + "leftStick/right", G + "dpad/right"}},
           {"Left", {K + "leftArrow", G + "rightStick/left", G + "leftStick/left", G + "dpad/left"}},
-          {"UP", {K + "upArrow", G + "rightStick/down", G + "leftStick/down", G + "dpad/up"}},
-          {"Down", {K + "downArrow", G + "rightStick/up", G + "leftStick/up", G + "dpad/down"}}}},
+          {"UP", {K + "upArrow", G + "rightStick/up", G + "leftStick/up", G + "dpad/up"}},
+          {"Down", {K + "downArrow", G + "rightStick/down", G + "leftStick/down", G + "dpad/down"}}}},
         {"UiMobile",
          {{"Submit", {G + "buttonSouth"}},
           {"Start", {G + "start"}},
           {"Back", {G + "buttonEast"}},
           {"Right", {G + "rightStick/right", G + "leftStick/right", G + "dpad/right"}},
           {"Left", {G + "rightStick/left", G + "leftStick/left", G + "dpad/left"}},
-          {"UP", {G + "rightStick/down", G + "leftStick/down", G + "dpad/up"}},
-          {"Down", {G + "rightStick/up", G + "leftStick/up", G + "dpad/down"}}}},
+          {"UP", {G + "rightStick/up", G + "leftStick/up", G + "dpad/up"}},
+          {"Down", {G + "rightStick/down", G + "leftStick/down", G + "dpad/down"}}}},
     };
     std::vector<std::string> mapOrder;
     for (auto& m : asset->actionMaps()) mapOrder.push_back(m->name());
@@ -128,11 +128,11 @@ TEST_F(UiInputTest, EachControlFiresTheActionsOfItsLayouts) {
     using D = Engine::DpadControl;
     using P = Engine::Gamepad;
     std::vector<FireCase> cases = {
-        {"left stick up", left({0, 1}), {"UiTvOs/Up", "UiWindows/Editor/UP", "UiWebgl/Down", "UiMobile/Down"}},
-        {"left stick down", left({0, -1}), {"UiTvOs/Down", "UiWindows/Editor/Down", "UiWebgl/UP", "UiMobile/UP"}},
+        {"left stick up", left({0, 1}), {"UiTvOs/Up", "UiWindows/Editor/UP", "UiWebgl/UP", "UiMobile/UP"}},
+        {"left stick down", left({0, -1}), {"UiTvOs/Down", "UiWindows/Editor/Down", "UiWebgl/Down", "UiMobile/Down"}},
         {"left stick right", left({1, 0}),
          {"UiTvOs/Right", "UiWindows/Editor/Right", "UiWebgl/Right", "UiMobile/Right"}},
-        {"right stick up", right({0, 1}), {"UiWindows/Editor/UP", "UiWebgl/Down", "UiMobile/Down"}},
+        {"right stick up", right({0, 1}), {"UiWindows/Editor/UP", "UiWebgl/UP", "UiMobile/UP"}},
         {"right stick left", right({-1, 0}), {"UiWindows/Editor/Left", "UiWebgl/Left", "UiMobile/Left"}},
         {"d-pad up", dpad(&D::up), {"UiWindows/Editor/UP", "UiWebgl/UP", "UiMobile/UP"}},
         {"d-pad down", dpad(&D::down), {"UiWindows/Editor/Down", "UiWebgl/Down", "UiMobile/Down"}},
@@ -164,16 +164,16 @@ TEST_F(UiInputTest, HeldStickStartsOnceAndAgainOnlyAfterRelease) {
     int ups = 0, cancels = 0;
     ui->UiMobile.UP().started.AddListener([&](const auto&) { ++ups; });
     ui->UiMobile.UP().canceled.AddListener([&](const auto&) { ++cancels; });
-    gamepad->leftStick.Set({0, -1});
+    gamepad->leftStick.Set({0, 1});
     Frame(30);
     EXPECT_EQ(ups, 1);
-    gamepad->leftStick.Set({0, -0.45f});  // between release and press points: still held
+    gamepad->leftStick.Set({0, 0.45f});  // between release and press points: still held
     Frame();
     EXPECT_EQ(cancels, 0);
-    gamepad->leftStick.Set({0, -0.3f});
+    gamepad->leftStick.Set({0, 0.3f});
     Frame();
     EXPECT_EQ(cancels, 1);
-    gamepad->leftStick.Set({0, -0.9f});
+    gamepad->leftStick.Set({0, 0.9f});
     Frame();
     EXPECT_EQ(ups, 2);
 }

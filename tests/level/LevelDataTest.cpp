@@ -98,7 +98,9 @@ TEST(ColorMap, ParsesCellsAndReportsBadOnes) {
         {"1-0-0,0-1-0\r\n0-0-1,1-1-1\r\n", 2, 2, 4, {}},        // CRLF, trailing break adds no row
         {" 1 -\t0-0 ,0-1-0", 1, 2, 2, {}},                       // white space around components
         {"1-0-0-0.5,0-1-0", 1, 2, 2, {}},                        // parts after the third ignored
-        {"1-1-1\n1-1-1\n1-1-1\nabc-0-0,1-1-1", 4, 2, 4, {"line3", "abc"}},
+        {"1-1-1\n1-1-1\n1-1-1\nabc-0-0,1-1-1", 4, 2, 4,
+         {"line3", "abc",
+          "Colour map lines have unequal length: line 3 holds 2 cells, line 0 holds 1; the board is 2 cells wide"}},
         {"1-0,1-1-1", 1, 2, 1, {"line0", "1"}},
         {"1-1-1,,1-1-1", 1, 3, 2, {"line0", ""}},
         {"0.5019608-0-1", 1, 1, 1, {}},

@@ -5,40 +5,17 @@
 #include "game/level/LevelAssets.h"
 #include "tools/levels/LevelCheckCommand.h"
 #include "tools/levels/LevelLint.h"
+#include "tools/mapconv/LevelSketch.h"
 
 namespace {
 
-const char* kLegend = R"({
-  "ground":     {"color": "#FFFFFF", "entity": "ground", "prefab": "NormalGround2"},
-  "teleporter": {"color": "#FF8080", "entity": "teleporter", "prefab": "Teleporter", "offset": -0.5, "usePairPosition": true},
-  "prefabs": [
-    {"color": "#000000", "entity": "hole", "prefab": "", "isObstacle": true, "isEmpty": true},
-    {"color": "#404040", "entity": "wall", "prefab": "Wall", "isObstacle": true},
-    {"color": "#00FF00", "entity": "startFlag", "prefab": "StartGround"},
-    {"color": "#FF0000", "entity": "endFlag", "prefab": "End", "useGround": true},
-    {"color": "#0000FF", "entity": "door", "prefab": "DoorA", "isObstacle": true, "useGround": true},
-    {"color": "#0080FF", "entity": "key", "prefab": "KeyA", "useGround": true}
-  ]})";
-
-// Sketch rows are drawn top first, as the picture looks; the map's first line
-// is the bottom row.
+// Sketch rows (the shipped legend's letters) are drawn top first, as the
+// picture looks; the map's first line is the bottom row.
 std::string Map(const std::vector<std::string>& rowsTopFirst) {
-    auto cell = [](char c) -> std::string {
-        switch (c) {
-            case '#': return "0.2509804-0.2509804-0.2509804";
-            case ' ': return "0-0-0";
-            case 'S': return "0-1-0";
-            case 'E': return "1-0-0";
-            case 'D': return "0-0-1";
-            case 'k': return "0-0.5019608-1";
-            case 'T': return "1-0.5019608-0.5019608";
-            case 'V': return "0.5019608-0-1";
-            default: return "1-1-1";
-        }
-    };
     std::string text;
     for (size_t i = rowsTopFirst.size(); i-- > 0;) {
-        for (size_t x = 0; x < rowsTopFirst[i].size(); ++x) text += (x ? "," : "") + cell(rowsTopFirst[i][x]);
+        for (size_t x = 0; x < rowsTopFirst[i].size(); ++x)
+            text += (x ? "," : "") + SketchCell(rowsTopFirst[i][x]).value_or("1-1-1");
         if (i) text += "\n";
     }
     return text;
@@ -47,14 +24,12 @@ std::string Map(const std::vector<std::string>& rowsTopFirst) {
 class Lint : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets.LoadFromText(R"({"levels": []})", {{"T", kLegend}});
-        legend = assets.FindLegend("T");
+        legend = LevelAssets::Shipped().FindLegend("Default");
         ASSERT_NE(legend, nullptr);
     }
     std::vector<std::string> Errors(const std::vector<std::string>& rows) {
         return LintLevelMap(ParseColorMap(Map(rows)), *legend).errors;
     }
-    LevelAssets assets;
     const MapGeneratorSettings* legend = nullptr;
 };
 

@@ -149,17 +149,25 @@ TEST_F(MapConvTest, CheckListsEveryUnreadableCell) {
     EXPECT_EQ(r.status, MapConvExit::Unreadable);
 }
 
-TEST_F(MapConvTest, BadArgumentsExitTwoWithUsage) {
+TEST_F(MapConvTest, BadArgumentsExitTwoWithTheirReason) {
+    const std::string folder = Dir().string();
     const std::vector<std::vector<std::string>> cases = {
         {}, {"--out"}, {"--frobnicate", "1.png"}, {"--check"}, {"--check", "a.csv", "1.png"}, {"--out", "d"},
-        {"--out", "a", "--out", "b", "1.png"},
+        {"--out", "a", "--out", "b", "1.png"}, {"--check", folder}, {"--check", ""}, {"--out", "", "1.png"},
     };
     for (const auto& args : cases) {
         Outcome r = RunTool(args, Dir());
         EXPECT_EQ(r.status, MapConvExit::BadArguments) << ::testing::PrintToString(args);
-        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+        EXPECT_EQ(r.err.rfind("ashgrove-mapconv: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
     }
-    EXPECT_EQ(RunTool({"--help"}, Dir()).status, MapConvExit::Ok);
+    Outcome folderCheck = RunTool({"--check", folder}, Dir());
+    EXPECT_NE(folderCheck.err.find("is a folder, not a file"), std::string::npos) << folderCheck.err;
+    Outcome help = RunTool({"--help"}, Dir());
+    EXPECT_EQ(help.status, MapConvExit::Ok);
+    EXPECT_NE(help.out.find("--check"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
 }
 
 TEST_F(MapConvTest, TheInstalledCommandConvertsAndRefuses) {

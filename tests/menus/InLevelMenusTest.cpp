@@ -111,15 +111,16 @@ TEST(InLevelMenus, OptionsFromPauseReturnToPauseFrozen) {
     EXPECT_FALSE(s.Manager().IsPlaying);
 }
 
-TEST(InLevelMenus, ClosingOptionsOpenedDuringPlayLeavesTheLevelStopped) {
+TEST(InLevelMenus, ClosingOptionsOpenedDuringPlayResumesIt) {
     Scene s;
     s.Click(kOptionsButton);
     EXPECT_TRUE(s.Shown(kOptions));
     EXPECT_FALSE(s.Shown(kOptionsButton));
     s.Click(Card(kOptions, "Back"));
     EXPECT_TRUE(s.Shown(kOptionsButton));
-    EXPECT_EQ(Engine::Time::timeScale(), 0.f);
-    EXPECT_FALSE(s.Manager().IsPlaying);
+    // No panel lies underneath to lead out of a frozen level.
+    EXPECT_EQ(Engine::Time::timeScale(), 1.f);
+    EXPECT_TRUE(s.Manager().IsPlaying);
 }
 
 TEST(InLevelMenus, EscapeInOptionsResumesWithoutShowingTheOpener) {

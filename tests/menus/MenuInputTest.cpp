@@ -71,11 +71,11 @@ TEST(MenuInput, HoldingADirectionMovesOnce) {
     EXPECT_EQ(s.Selected(), &s.Must(kRestart));
 }
 
-TEST(MenuInput, PhoneMapReadsTheSticksUpsideDown) {
+TEST(MenuInput, PhoneMapReadsTheSticksUpright) {
     Scene s(WithGamepad());
     OpenPause(s);
-    // Pushing the stick up is "Down" in the phone map.
-    s.gamepad->leftStick.Set({0.f, 1.f});
+    // Pushing the stick down is "Down" in the phone map, as on the d-pad.
+    s.gamepad->leftStick.Set({0.f, -1.f});
     s.Frames(1);
     s.gamepad->leftStick.Set({0.f, 0.f});
     s.Frames(1);

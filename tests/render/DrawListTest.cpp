@@ -302,3 +302,57 @@ TEST_F(RenderWorld, TheShadowBoxHoldsEveryCasterInView) {
 
 }  // namespace
 }  // namespace RenderTests
+
+namespace RenderTests {
+namespace {
+
+// A candle lights only what lies within its range; the rest of the board
+// draws without it, in a batch of its own.
+TEST_F(RenderWorld, PointLightsReachOnlyTheObjectsWithinTheirRange) {
+    auto ground = Solid({0.8f, 0.7f, 0.5f, 1.f});
+    for (int i = 0; i < 6; ++i) Put("tile " + std::to_string(i), {float(i) - 2.5f, -1.f, 8.f}, ground);
+    Engine::GameObject& candle = world.CreateGameObject("Candle");
+    candle.transform().SetPosition({-2.5f, -0.2f, 8.f});  // just above tile 0
+    auto& light = candle.AddComponent<Engine::Light>();
+    light.type = Engine::LightType::Point;
+    light.range = 1.2f;  // reaches tile 0 and the edge of tile 1, not beyond
+
+    Engine::DrawList list = Build();
+    ASSERT_EQ(list.pointLights.size(), 1u);
+    for (const Engine::DrawItem& item : list.opaque) {
+        const std::string name = item.renderer->gameObject().name();
+        const bool lit = name == "tile 0" || name == "tile 1";
+        EXPECT_EQ(item.lightMask, lit ? 1u : 0u) << name;
+    }
+    ASSERT_EQ(list.opaqueBatches.size(), 2u);
+    for (const Engine::DrawBatch& b : list.opaqueBatches)
+        for (uint32_t i = b.first; i < b.first + b.count; ++i) EXPECT_EQ(list.opaque[i].lightMask, b.lightMask);
+
+    // Out of reach of everything: one batch again, with no light.
+    candle.transform().SetPosition({0.f, 20.f, 8.f});
+    list = Build();
+    ASSERT_EQ(list.opaqueBatches.size(), 1u);
+    EXPECT_EQ(list.opaqueBatches[0].lightMask, 0u);
+}
+
+// Nearer surfaces come first, so the depth test can skip what they hide:
+// inside a batch and from batch to batch.
+TEST_F(RenderWorld, OpaqueItemsAndBatchesComeNearestFirst) {
+    auto ground = Solid({0.8f, 0.7f, 0.5f, 1.f});
+    auto wall = Solid({0.3f, 0.3f, 0.3f, 1.f});
+    Put("far tile", {0, -1, 20}, ground);
+    Put("near tile", {0, -1, 4}, ground);
+    Put("middle tile", {0, -1, 10}, ground);
+    Put("far wall", {1, 1, 30}, wall);
+    Put("near wall", {1, 1, 2}, wall);
+    Engine::DrawList list = Build();
+    EXPECT_EQ(Names(list.opaque),
+              (std::vector<std::string>{"near wall", "far wall", "near tile", "middle tile", "far tile"}));
+    ASSERT_EQ(list.opaqueBatches.size(), 2u);
+    const Engine::DrawWork work = list.OpaqueWork();
+    EXPECT_EQ(work.drawCalls, 2u);
+    EXPECT_EQ(work.triangles, 5u);  // the test cube is one triangle
+}
+
+}  // namespace
+}  // namespace RenderTests

@@ -193,6 +193,13 @@ TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
         {{"--press", "Up@-1"}, 2},
         {{"--frame-time", "0"}, 2},
         {{"--seed", "x"}, 2},
+        {{"--frame-time", "1e-300"}, 2},
+        {{"--frame-time", "nan"}, 2},
+        {{"--data-dir", ""}, 2},
+        {{"--screenshot", ""}, 2},
+        {{"--screenshot", "x.png", "--frame-stats", "3"}, 2},
+        {{"--level", "1", "--level", "2"}, 2},
+        {{"--width", "12px"}, 2},
     };
     for (const Case& c : cases) {
         std::string joined;

@@ -17,7 +17,8 @@ const std::vector<std::string> kExpected = {
     "fx_wax_step",      "fx_wax_step_reverse", "fx_low_parts_heartbeat", "fx_melt_shimmer",   "fx_restore_shimmer",
     "fx_wax_pickup",    "fx_door_open",        "fx_teleport",            "fx_ice_slide",      "fx_win_sparkle",
     "fx_win_chime",     "music_win_tune",      "fx_game_over",           "fx_star_chime",     "ui_click",
-    "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz"};
+    "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz",
+    "fx_wall_bump"};
 
 // One channel of a clip.
 std::vector<float> Channel(const Engine::AudioClip& c, int ch) {

@@ -2,14 +2,16 @@
 // The command line of ashgrove-levels, kept out of main so tests drive it
 // in-process.
 //
-//   ashgrove-levels [--level N]...                 check shipped levels (all by default)
-//   ashgrove-levels --level N --map FILE.csv [--moves "R U ..."]
-//                                                  check a map being drawn for level N
+//   ashgrove-levels check [N...] [--map FILE.csv] [--moves "R U ..."]
+//       lint, solve and replay levels (every level of the chain by default)
+//   ashgrove-levels solve (--level N | --map FILE.csv) [--parts P] [--json]
+//       the solver's report on one level
+//   ashgrove-levels hint (--level N | --map FILE.csv) --moves "R R U"
+//       the next input from where those inputs lead, as JSON
 //
-// Each level is linted (start, end, closed area, pads in pairs, keys with
-// doors, end reachable) and its winning route is replayed in the real scene.
-// Exit status: 0 every level passed, 1 a level failed, 2 bad arguments or an
-// unreadable file.
+// Without a command, `check` is meant (`ashgrove-levels --level 3` checks
+// level 3). Exit status: 0 done (check: every level passed), 1 a level
+// failed its check or a map could not be read, 2 bad arguments.
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -1,10 +1,15 @@
 #include "tools/levels/LevelLint.h"
 
 #include <array>
+#include <optional>
 #include <map>
 #include <queue>
+#include <set>
 
 #include "engine/core/Log.h"
+#include "game/level/LevelAssets.h"
+#include "game/rules/Direction.h"
+#include "game/rules/level/LevelBoard.h"
 
 namespace {
 
@@ -24,6 +29,62 @@ std::string PairLetter(const std::string& prefab, const std::string& kind) {
     return prefab.rfind(kind, 0) == 0 ? prefab.substr(kind.size()) : prefab;
 }
 
+const char* DirectionName(Ashgrove::Rules::Direction d) {
+    switch (d) {
+        case Ashgrove::Rules::Direction::Up: return "from below (moving up)";
+        case Ashgrove::Rules::Direction::Down: return "from above (moving down)";
+        case Ashgrove::Rules::Direction::Left: return "from the right (moving left)";
+        case Ashgrove::Rules::Direction::Right: return "from the left (moving right)";
+    }
+    return "";
+}
+
+// What the rules see on the board: pads that land the child inside a
+// blocking tile, doors that no key will ever open.
+void LintRules(const ColorMapData& map, const MapGeneratorSettings& legend, const std::vector<Cell>* grid,
+               LintResult& r) {
+    using namespace Ashgrove::Rules;
+    if (!grid) return;
+    std::optional<Board> board;
+    {
+        Engine::LogCapture quiet;
+        try {
+            board = BoardFromColorMap(map, legend);
+        } catch (const std::exception& e) {
+            r.errors.push_back(std::string("the rules cannot hold this board: ") + e.what());
+            return;
+        }
+    }
+    auto kindAt = [&](int x, int z) -> std::string {
+        const ColorPrefabRelation& rel = *(*grid)[static_cast<size_t>(z * map.columns + x)].rel;
+        return ToString(rel.Entity());
+    };
+    for (const PadInfo& pad : board->pads()) {
+        for (Direction d : kDirections) {
+            // Only ways in that a child can take: from a tile that does not
+            // block for good.
+            const int ax = pad.at.x - DeltaX(d), az = pad.at.z - DeltaZ(d);
+            const BoardCell* from = board->At(ax, az);
+            if (!from || (from->blocked && from->door < 0)) continue;
+            const int ex = pad.landing.x + DeltaX(d), ez = pad.landing.z + DeltaZ(d);
+            const BoardCell* exit = board->At(ex, ez);
+            if (!exit || !exit->blocked) continue;
+            r.warnings.push_back("pad " + At(pad.at.x, pad.at.z) + " entered " + DirectionName(d) +
+                                 " lands the child inside the " + kindAt(ex, ez) + " at " + At(ex, ez) +
+                                 " beyond its twin " + At(pad.landing.x, pad.landing.z));
+        }
+    }
+    for (size_t i = 0; i < board->doors().size(); ++i) {
+        const DoorInfo& door = board->doors()[i];
+        for (size_t j = 0; j < i; ++j) {
+            if (board->doors()[j].link != door.link) continue;
+            r.warnings.push_back("door " + At(door.at.x, door.at.z) + " can never open: its colour's keys open the " +
+                                 "first door of that colour read, at " + At(board->doors()[j].at.x, board->doors()[j].at.z));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 LintResult LintLevelMap(const ColorMapData& map, const MapGeneratorSettings& legend) {
@@ -32,6 +93,15 @@ LintResult LintLevelMap(const ColorMapData& map, const MapGeneratorSettings& leg
     if (map.rows <= 0 || map.columns <= 0) {
         r.errors.push_back("the colour map is empty");
         return r;
+    }
+    for (size_t L = 1; L < map.lineCells.size(); ++L) {
+        if (map.lineCells[L] != map.lineCells[0]) {
+            r.errors.push_back("lines of unequal length: line " + std::to_string(L) + " holds " +
+                               std::to_string(map.lineCells[L]) + " cells, line 0 holds " +
+                               std::to_string(map.lineCells[0]) + "; the game builds the board " +
+                               std::to_string(map.columns) + " cells wide from the last line");
+            return r;
+        }
     }
     if (map.colors.size() != cells) {
         r.errors.push_back("the colour map holds " + std::to_string(map.colors.size()) + " readable colours for " +
@@ -121,8 +191,21 @@ LintResult LintLevelMap(const ColorMapData& map, const MapGeneratorSettings& leg
         if (!reached) r.errors.push_back("no end flag can be reached from the start");
     }
 
+    LintRules(map, legend, grid.size() == cells ? &grid : nullptr, r);
+
     r.notes.push_back(std::to_string(map.columns) + " x " + std::to_string(map.rows) + " tiles, " +
                       std::to_string(pads.size()) + " pad pairs, " + std::to_string(keys.size()) + " keys, " +
                       std::to_string(doors.size()) + " doors");
     return r;
+}
+
+std::optional<std::string> LintLevelChain(const LevelAssets& assets) {
+    for (const LevelSettings* first : assets.Levels()) {
+        std::set<const LevelSettings*> seen;
+        for (const LevelSettings* l = first; l; l = l->NextLevel())
+            if (!seen.insert(l).second)
+                return "the level chain loops: from level " + first->MapName() + " it comes back to level " +
+                       l->MapName();
+    }
+    return std::nullopt;
 }

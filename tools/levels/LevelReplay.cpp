@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "game/avatar/BodyDestruction.h"
+#include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/level/LevelAssets.h"
@@ -35,16 +36,34 @@ ReplayResult ReplayRoute(int levelNumber, const std::vector<char>& moves, const 
         } else {
             // The board is built and the avatar placed before the first key.
             world.RunFrame(frameTime);
-            result.moves = PlayMoves(world, moves, frameTime);
             using Ashgrove::Core::LevelManager;
+            Engine::GameObject* avatar = world.Find("Root/Environment/Pipkin");
+            auto* body = avatar ? avatar->GetComponent<Ashgrove::Avatar::BodyDestruction>() : nullptr;
+            auto* movement = avatar ? avatar->GetComponent<PlayerMovement>() : nullptr;
+            // The count as the step onto the flag ends: listening from the
+            // start, this runs before the flag starts the finish that rebuilds
+            // the body.
+            int partsAtStepEnd = body ? body->RemainingParts() : -1;
+            int handle = 0;
+            if (movement && body)
+                handle = movement->MovementCompleted.AddListener([&] { partsAtStepEnd = body->RemainingParts(); });
+            auto won = [] { return LevelManager::Get && LevelManager::Get->AlreadyWin(); };
+            // One input at a time: once the flag is reached the rest are not
+            // part of the winning route, and the game would not take them.
+            for (size_t i = 0; i < moves.size() && !won(); ++i) {
+                std::vector<MoveOutcome> one = PlayMoves(world, {moves[i]}, frameTime);
+                result.moves.insert(result.moves.end(), one.begin(), one.end());
+                if (won()) result.winningMoves = static_cast<int>(i) + 1;
+            }
+            if (movement && handle) movement->MovementCompleted.RemoveListener(handle);
             if (LevelManager::Get) {
                 result.won = LevelManager::Get->AlreadyWin();
                 result.stars = LevelManager::Get->Stars();
             }
-            if (Engine::GameObject* avatar = world.Find("Root/Environment/Pipkin")) {
+            if (avatar) {
                 result.position = avatar->transform().position();
-                if (auto* body = avatar->GetComponent<Ashgrove::Avatar::BodyDestruction>()) {
-                    result.remainingParts = body->RemainingParts();
+                if (body) {
+                    result.remainingParts = result.won ? partsAtStepEnd : body->RemainingParts();
                     result.totalParts = body->TotalParts();
                 }
             }

@@ -12,8 +12,13 @@ struct ReplayResult {
     std::string error;  // set when the level could not be started
     bool won = false;
     int stars = 0;
+    // The parts left when the route ends; for a win, when the step onto the
+    // flag ends, before the finish rebuilds the body.
     int remainingParts = -1;
     int totalParts = -1;
+    // The inputs up to the one that reached the flag; inputs after the win
+    // are not played. -1 without a win.
+    int winningMoves = -1;
     Engine::Vector3 position{0.f};
     std::vector<MoveOutcome> moves;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LevelImage {
@@ -27,8 +28,16 @@ struct LevelImageLoad {
     std::string error;  // why the file gave no pixels; empty on success
 };
 
-// Reads any image file the image loader knows (PNG above all), converted to RGBA.
+// Level images are drawn one pixel per tile; no board comes near this, and a
+// picture beyond it is refused before its pixels are decoded.
+inline constexpr int kMaxLevelImageSide = 512;
+
+// Reads a PNG level image, converted to RGBA. Anything else (another format
+// under a .png name, a cut-off file, a picture beyond the size limit) is
+// refused by its header, before the pixels are decoded, with the reason in words.
 LevelImageLoad LoadLevelImage(const std::filesystem::path& file);
+// The same for the bytes of a file.
+LevelImageLoad DecodeLevelImage(std::string_view bytes);
 
 // Writes the image as PNG; returns false (and says why) when it could not.
 bool SaveLevelImagePng(const std::filesystem::path& file, const LevelImage& image, std::string* error = nullptr);

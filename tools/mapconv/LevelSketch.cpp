@@ -1,26 +1,70 @@
 #include "tools/mapconv/LevelSketch.h"
 
-std::optional<Rgb> SketchColor(char c) {
-    switch (c) {
-        case '.': return Rgb{255, 255, 255};
-        case '#': return Rgb{64, 64, 64};
-        case ' ': return Rgb{0, 0, 0};
-        case 'S': return Rgb{0, 255, 0};
-        case 'E': return Rgb{255, 0, 0};
-        case 'w': return Rgb{255, 255, 0};
-        case 'W': return Rgb{255, 128, 0};
-        case 'i': return Rgb{128, 255, 255};
-        case 'D': return Rgb{0, 0, 255};
-        case 'k': return Rgb{0, 128, 255};
-        case 'B': return Rgb{128, 0, 128};
-        case 'b': return Rgb{255, 0, 255};
-        // Pads are any colour no legend row claims; both pads of a pair share one.
-        case 'T':
-        case 't': return Rgb{255, 128, 128};
-        case 'U':
-        case 'u': return Rgb{128, 255, 128};
-        default: return std::nullopt;
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/level/ColorMap.h"
+
+namespace {
+
+std::optional<Rgb> HexColor(const nlohmann::json& j) {
+    if (!j.is_string()) return std::nullopt;
+    const std::string s = j.get<std::string>();
+    if (s.size() != 7 || s[0] != '#') return std::nullopt;
+    Rgb rgb{};
+    for (int i = 0; i < 3; ++i) {
+        unsigned v = 0;
+        const char* from = s.data() + 1 + i * 2;
+        auto [end, ec] = std::from_chars(from, from + 2, v, 16);
+        if (ec != std::errc() || end != from + 2) return std::nullopt;
+        rgb[static_cast<size_t>(i)] = static_cast<std::uint8_t>(v);
     }
+    return rgb;
+}
+
+std::vector<std::pair<char, Rgb>> ReadSketchLetters() {
+    std::vector<std::pair<char, Rgb>> letters;
+    const char* file = "Data/mapsettings/Default.json";
+    auto text = Engine::Resources::LoadAssetText(file);
+    const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!j.is_object()) {
+        Engine::Log::Warning(std::string("Sketch letters could not be read from ") + file);
+        return letters;
+    }
+    auto add = [&](const nlohmann::json& row) {
+        if (!row.is_object() || !row.contains("sketch") || !row["sketch"].is_string()) return;
+        const std::optional<Rgb> rgb = HexColor(row.value("color", nlohmann::json()));
+        if (!rgb) return;
+        for (char c : row["sketch"].get<std::string>()) letters.emplace_back(c, *rgb);
+    };
+    for (const char* single : {"ground", "teleporter"})
+        if (j.contains(single)) add(j[single]);
+    for (const char* list : {"prefabs", "sketchPads"})
+        if (j.contains(list) && j[list].is_array())
+            for (const auto& row : j[list]) add(row);
+    return letters;
+}
+
+}  // namespace
+
+const std::vector<std::pair<char, Rgb>>& SketchLetters() {
+    static const std::vector<std::pair<char, Rgb>> letters = ReadSketchLetters();
+    return letters;
+}
+
+std::optional<Rgb> SketchColor(char c) {
+    for (const auto& [letter, rgb] : SketchLetters())
+        if (letter == c) return rgb;
+    return std::nullopt;
+}
+
+std::optional<std::string> SketchCell(char c) {
+    const std::optional<Rgb> rgb = SketchColor(c);
+    if (!rgb) return std::nullopt;
+    auto component = [](std::uint8_t v) { return FormatColorComponent(static_cast<float>(v) / 255.f); };
+    return component((*rgb)[0]) + "-" + component((*rgb)[1]) + "-" + component((*rgb)[2]);
 }
 
 LevelImage SketchLevelImage(const std::vector<std::string>& rowsTopFirst, std::string* error) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "tools/cli/CliApp.h"
 #include "tools/mapconv/MapTransform.h"
 #include "tools/mapconv/ReadMapFromCsv.h"
 
@@ -12,54 +13,53 @@ struct Arguments {
     std::optional<std::filesystem::path> out;
     std::optional<std::filesystem::path> check;
     std::vector<std::filesystem::path> images;
-    bool help = false;
 };
 
 // Level images may be called "-2.png", so a dash followed by a digit is a file,
-// never an option.
-bool LooksLikeOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-}
-
-std::optional<Arguments> Parse(const std::vector<std::string>& args, std::ostream& err) {
-    Arguments a;
+// never an option: such names are handed over after "--".
+std::vector<std::string> FilesAfterDashes(const std::vector<std::string>& args) {
+    std::vector<std::string> options, files;
     bool onlyFiles = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (onlyFiles || !LooksLikeOption(arg)) {
-            a.images.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+        const std::string& a = args[i];
+        if (onlyFiles) {
+            files.push_back(a);
+        } else if (a == "--") {
             onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (arg == "--out" || arg == "--check") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                err << "ashgrove-mapconv: " << arg << " needs a path\n";
-                return std::nullopt;
-            }
-            auto& slot = arg == "--out" ? a.out : a.check;
-            if (slot) {
-                err << "ashgrove-mapconv: " << arg << " given twice\n";
-                return std::nullopt;
-            }
-            slot = args[++i];
+        } else if (a.size() > 1 && a[0] == '-' && a[1] >= '0' && a[1] <= '9') {
+            files.push_back(a);
         } else {
-            err << "ashgrove-mapconv: unknown option " << arg << "\n";
-            return std::nullopt;
+            options.push_back(a);
+            // An option's value is never a file, whatever it looks like.
+            if ((a == "--out" || a == "--check") && i + 1 < args.size()) options.push_back(args[++i]);
         }
     }
-    if (a.help) return a;
-    if (a.check && (a.out || !a.images.empty())) {
-        err << "ashgrove-mapconv: --check takes exactly one colour-map file and no images or --out\n";
-        return std::nullopt;
+    if (!files.empty()) {
+        options.push_back("--");
+        options.insert(options.end(), files.begin(), files.end());
     }
-    if (!a.check && a.images.empty()) {
-        err << "ashgrove-mapconv: no images given\n";
-        return std::nullopt;
-    }
-    return a;
+    return options;
+}
+
+// The tool's options, read into `a`.
+void Configure(CLI::App& app, Arguments& a) {
+    app.description(
+        "ashgrove-mapconv [--out DIR] IMAGE.png...  or  ashgrove-mapconv --check FILE.csv\n"
+        "Converts level images (one pixel per tile) to colour maps: IMAGE 7.png becomes <DIR>/7.csv, the bottom "
+        "pixel row its first line. An image must be named by its level number (7.png, -2.png). --check lists every "
+        "cell of a colour map that the game cannot read.");
+    app.footer(
+        "Exit status: 0 all went well, 1 something could not be read or written, 2 bad arguments or a refused "
+        "image name.");
+    CLI::Option* out = app.add_option("--out", a.out, "Folder of the colour maps (default: the game's Assets/Resources)")
+                           ->check(Cli::NotEmpty("a folder"))
+                           ->type_name("DIR");
+    CLI::Option* check = app.add_option("--check", a.check, "List the cells of this colour map that the game cannot read")
+                             ->check(Cli::NotAFolder())
+                             ->type_name("FILE.csv")
+                             ->excludes(out);
+    CLI::Option* images = app.add_option("images", a.images, "Level images to convert")->type_name("IMAGE.png");
+    check->excludes(images);
 }
 
 int Check(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
@@ -105,28 +105,23 @@ int Convert(const Arguments& a, const std::filesystem::path& defaultOut, std::os
 }  // namespace
 
 std::string MapConvUsage() {
-    return "usage: ashgrove-mapconv [--out DIR] IMAGE.png...\n"
-           "       ashgrove-mapconv --check FILE.csv\n"
-           "\n"
-           "Converts level images (one pixel per tile) to colour maps: IMAGE 7.png becomes\n"
-           "<DIR>/7.csv, the bottom pixel row its first line. DIR defaults to the game's\n"
-           "Assets/Resources. An image must be named by its level number (7.png, -2.png).\n"
-           "--check lists every cell of a colour map that the game cannot read.\n"
-           "Exit status: 0 all went well, 1 something could not be read or written,\n"
-           "2 bad arguments or a refused image name.\n";
+    Arguments a;
+    CLI::App app("", "ashgrove-mapconv");
+    Configure(app, a);
+    return app.help();
 }
 
 int RunMapConv(const std::vector<std::string>& args, const std::filesystem::path& defaultOut, std::ostream& out,
                std::ostream& err) {
-    std::optional<Arguments> a = Parse(args, err);
-    if (!a) {
-        err << MapConvUsage();
+    Arguments a;
+    CLI::App app("", "ashgrove-mapconv");
+    Configure(app, a);
+    if (auto status = Cli::Parse(app, FilesAfterDashes(args), out, err)) return *status;
+    if (a.check) return Check(*a.check, out, err);
+    if (a.images.empty()) {
+        err << "ashgrove-mapconv: no images given\n"
+            << "Run \"ashgrove-mapconv --help\" for the options.\n";
         return MapConvExit::BadArguments;
     }
-    if (a->help) {
-        out << MapConvUsage();
-        return MapConvExit::Ok;
-    }
-    if (a->check) return Check(*a->check, out, err);
-    return Convert(*a, defaultOut, out, err);
+    return Convert(a, defaultOut, out, err);
 }

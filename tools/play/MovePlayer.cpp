@@ -69,20 +69,37 @@ std::vector<MoveOutcome> PlayMoves(Engine::World& world, const std::vector<char>
         }
         const int before = Ashgrove::Core::CommandsManager::GetCommandsEntered();
         const double startTime = world.time().time;
-        // The key goes down; the moment the step lands it comes up again, so
-        // the release reaches the action before another step can start.
+        // A tap: the key goes down and comes up again as soon as the game has
+        // taken the press (a step, an undo or a refusal), so one move is one
+        // step at any frame rate. Held until the step lands, a key seen once a
+        // frame would still be down for the next physics step of a long frame
+        // and start a second step.
         const char* key = KeyOf(m);
+        bool taken = false;
         keyboard->SetKey(key, true);
-        int handle = movement->MovementCompleted.AddListener([keyboard, key] { keyboard->SetKey(key, false); });
-        world.RunFrame(frameTime);
-        bool finished = RunUntil(world, frameTime, 10.f, [&] { return !input->_isHandlingCommand; });
-        movement->MovementCompleted.RemoveListener(handle);
+        int handle = input->OnMove.AddListener([&taken](Engine::Vector2) { taken = true; });
+        RunUntil(world, frameTime, 1.f, [&] { return taken; });
+        input->OnMove.RemoveListener(handle);
         keyboard->SetKey(key, false);
+        world.RunFrame(frameTime);
+        // A refused move is done at once, but the release reaches the input
+        // only after the next physics step, which would launch the held
+        // direction again: after a refused step back, that is a second undo
+        // the player never asked for. The tap ends here instead.
+        if (!input->_isHandlingCommand && !movement->IsStepRunning()) {
+            keyboard->SetKey(key, false);
+            input->Move_canceled(Engine::Vector2(0.f));
+        }
+        bool finished = RunUntil(world, frameTime, 10.f, [&] { return !input->_isHandlingCommand; });
         auto* animator = movement->GetComponent<Engine::Animator>();
         RunUntil(world, frameTime, 3.f, [&] {
             return !movement->IsStepRunning() && !movement->IsWalking() &&
                    (!animator || animator->GetInteger("State") != 1);
         });
+        // A finished step snaps the avatar onto its tile at the next physics
+        // step, which a short frame may not have reached yet.
+        const auto settledAt = world.time().fixedStepCount;
+        RunUntil(world, frameTime, 1.f, [&] { return world.time().fixedStepCount > settledAt; });
         // A key on its way to its lock opens the door only when it arrives; a
         // player waits for it before walking on.
         // The keys are gathered once: the wait looks at them every frame.

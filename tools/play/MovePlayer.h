@@ -1,7 +1,8 @@
 #pragma once
 // Plays a list of moves in a running "Gameplay" scene the way a player at the
-// keyboard would: each direction is pressed and held until its step has
-// completed or been refused, then let go, then the avatar is left to stand.
+// keyboard would: each direction is tapped (pressed until the game takes it,
+// then let go), the step is left to complete or be refused, then the avatar is
+// left to stand and any key on its way reaches its lock.
 // Used by headless runs and by the level checker.
 #include <functional>
 #include <optional>

@@ -5,13 +5,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/input/DeviceInUse.h"
 #include "game/ui/tutorial/TutorialController.h"
 
 namespace Ashgrove::Game::Tutorial {
 
 void BaseTutorialSlide::Show() {
     gameObject().SetActive(true);
+    if (controlLine) controlLine->SetText(ControlText());
     FadeAll(1.f);
+}
+
+const std::string& BaseTutorialSlide::ControlText() const {
+    using Ashgrove::Input::DeviceKind;
+    const DeviceKind kind = Ashgrove::Input::CurrentDeviceKind();
+    const std::string& chosen = kind == DeviceKind::Pad ? padText : kind == DeviceKind::Touch ? touchText : keysText;
+    // A slide worded for fewer devices keeps what it has.
+    if (!chosen.empty()) return chosen;
+    return !keysText.empty() ? keysText : !touchText.empty() ? touchText : padText;
+}
+
+// A player who picks up the pad or touches the screen while a slide is up
+// reads about the control in hand.
+void BaseTutorialSlide::LateUpdate() {
+    if (!controlLine) return;
+    const std::string& text = ControlText();
+    if (!text.empty() && controlLine->text != text) controlLine->SetText(text);
 }
 
 void BaseTutorialSlide::Hide() { FadeAll(0.f); }

@@ -38,6 +38,12 @@ public:
 
 private:
     void EnableAll(bool enabled);
+    // Brings forward a movement slide whose direction the avatar's tile
+    // leaves open, so the slide at `index` asks for a move that can be made.
+    void PreferOpenSlide(int index);
+    // The level clock stands still while the tutorial runs, so its slides
+    // cost no stars.
+    void HoldLevelClock(bool held);
 };
 
 }  // namespace Ashgrove::Game::Tutorial
