@@ -288,15 +288,39 @@ async function runAll(browser, url) {
     await waitScreen(page, (s) => s.scene === 'Gameplay', 'the level to load');
     await sleep(1500);  // the ground flies into place
 
+    const at = async () => (await page.evaluate(() => window.ashgrove.object('Pipkin'))).position;
+    const same = (a, b) => a && b && a.every((v, i) => Math.abs(v - b[i]) < 1e-3);
+    // Swipes and waits for the step to end: it is under way once the avatar
+    // leaves its tile and over when it stands still on the next one. A move
+    // the board refuses leaves it where it was; true when it moved.
+    const step = async (move, mustMove) => {
+      const from = await at();
+      await swipe(page, move);
+      let now = from, still = 0;
+      const end = Date.now() + (mustMove ? 6000 : 2500);
+      while (Date.now() < end && (same(now, from) || still < 3)) {
+        await sleep(80);
+        const next = await at();
+        still = same(next, now) ? still + 1 : 0;
+        now = next;
+      }
+      if (process.env.WEB_TEST_TRACE) console.log("step", move, JSON.stringify(from), "->", JSON.stringify(now));
+      return !same(now, from);
+    };
+    const start = await at();
+
     // A first game teaches the moves: follow each slide as a player does.
+    const taught = [];
     for (let slides = 0; slides < 8; slides++) {
       const screen = await describe(page);
-      const slide = screen.graphics.find((g) => /Tutorial\/Slide/.test(g.path) && g.text && /Swipe|Tap/.test(g.text));
+      // Its line names the move in the words of the device in use.
+      const slide = screen.graphics.find((g) => /Tutorial\/Slide[^/]*\/Line\/Text$/.test(g.path) && g.text);
       if (!slide) break;
-      const m = /Swipe (up|down|left|right)/.exec(slide.text);
+      const m = /\b(up|down|left|right)\b/.exec(slide.text);
       if (m) {
         await sleep(500);
-        await swipe(page, { up: 'U', down: 'D', left: 'L', right: 'R' }[m[1]]);
+        const move = { up: 'U', down: 'D', left: 'L', right: 'R' }[m[1]];
+        if (await step(move, false)) taught.push(move);
       } else {
         await sleep(2200);  // the last slide takes a tap once it has been read
         await page.touchscreen.tap(page.viewport().width / 2, page.viewport().height * 0.4);
@@ -305,24 +329,14 @@ async function runAll(browser, url) {
         `the tutorial slide "${slide.text}" to go`, 8000).catch(() => {});
       await sleep(900);
     }
+    // Walking straight back undoes the tutorial's steps, back to the start.
+    const back = { U: 'D', D: 'U', L: 'R', R: 'L' };
+    for (const move of taught.reverse()) await step(back[move], true);
+    const ready = await at();
+    assert(same(ready, start), `after the tutorial the avatar stands at ${ready}, not on the start tile ${start}`);
 
-    const at = async () => (await page.evaluate(() => window.ashgrove.object('Pipkin'))).position;
-    const same = (a, b) => a && b && a.every((v, i) => Math.abs(v - b[i]) < 1e-3);
-    for (const [i, move] of route.entries()) {
-      const from = await at();
-      await swipe(page, move);
-      // The step is under way once the avatar leaves its tile; it is over
-      // when it stands still on the next one.
-      let now = from, still = 0;
-      const end = Date.now() + 6000;
-      while (Date.now() < end && (same(now, from) || still < 3)) {
-        await sleep(80);
-        const next = await at();
-        still = same(next, now) ? still + 1 : 0;
-        now = next;
-      }
-      assert(!same(now, from), `move ${i + 1} (${move}) of the route did not move the avatar from ${from}`);
-    }
+    for (const [i, move] of route.entries())
+      assert(await step(move, true), `move ${i + 1} (${move}) of the route did not move the avatar`);
     winScreen = await waitScreen(page, (s) => (s.graphics.some((g) => /WinMenu/.test(g.path)) ? s : null),
       'the win panel', 15000);
     await sleep(1500);  // the stars fill
@@ -333,10 +347,13 @@ async function runAll(browser, url) {
 
   await test('a reload keeps the progress', async () => {
     assert(winScreen, 'level 1 was not won');
-    const before = await page.evaluate(() => window.ashgrove.storage().syncs);
     await tapRect(page, buttonLabelled(await describe(page), 'Next level'));
-    await page.waitForFunction((n) => window.ashgrove.storage().syncs > n && !window.ashgrove.storage().busy,
-      { timeout: 10000 }, before);
+    await waitScreen(page, (s) => !s.graphics.some((g) => /WinMenu/.test(g.path)) || null, 'the next level', 10000);
+    // Every save is carried to the browser's database by the next frame;
+    // wait until the last one has been written.
+    await sleep(500);
+    await page.waitForFunction(() => window.ashgrove.storage().syncs > 0 && !window.ashgrove.storage().busy,
+      { timeout: 10000 });
     const stored = await page.evaluate(() => window.ashgrove.storedSettings());
     const progress = stored.strings && stored.strings.Gamedata;
     assert(progress && /1/.test(progress), 'no progress was stored after the win: ' + JSON.stringify(stored));
