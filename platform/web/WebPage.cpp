@@ -22,6 +22,7 @@ namespace {
 
 Engine::World* g_world = nullptr;
 long g_frames = 0;
+double g_workMs = 0.0;  // a running mean of the game's work per frame
 std::string g_answer;  // the last answer handed to the page, alive until the next question
 
 std::string PathOf(const Engine::GameObject& go) {
@@ -33,7 +34,8 @@ std::string PathOf(const Engine::GameObject& go) {
 
 }  // namespace
 
-void FrameDrawn() {
+void FrameDrawn(double workMs) {
+    g_workMs = g_frames == 0 ? workMs : g_workMs * 0.95 + workMs * 0.05;
     if (++g_frames > 1) return;
     EM_ASM({
         if (Module.onFirstFrame) Module.onFirstFrame();
@@ -62,6 +64,7 @@ EMSCRIPTEN_KEEPALIVE const char* ashgrove_describe_screen() {
     out["height"] = screen.y;
     out["audioDevice"] = Platform::AudioDevice::IsOpen();
     out["frames"] = g_frames;
+    out["workMsPerFrame"] = g_workMs;
     out["realTime"] = g_world ? g_world->time().unscaledTime : 0.0;
     out["gameTime"] = g_world ? g_world->time().time : 0.0;
     nlohmann::json graphics = nlohmann::json::array();
