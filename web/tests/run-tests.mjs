@@ -236,6 +236,10 @@ async function runAll(browser, url) {
     info.push(`first frame ${first.toFixed(0)} ms after the page started (1280x720, headless Chromium)`);
     await sleep(1500);
     assert(record.errors.length === 0, 'console errors: ' + record.errors.join(' | '));
+    // The game reports a program that does not build, or a drawer that
+    // cannot start, as a warning line and carries on without it.
+    const broken = record.warnings.filter((w) => /shader|link:|cannot be drawn|cannot|could not|WebGL:|GL_INVALID/i.test(w));
+    assert(broken.length === 0, 'the game warned: ' + broken.join(' | '));
     const loading = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
     assert(loading === 'none', 'the loading bar is still shown after the first frame');
     const sizes = await page.evaluate(() =>
