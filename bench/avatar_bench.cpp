@@ -13,16 +13,8 @@ namespace {
 
 // A corridor `length` tiles long, closed by walls, start at its west end.
 std::string Corridor(int length) {
-    const std::string wall = "0.2509804-0.2509804-0.2509804";
-    std::string rows[3];
-    for (int x = 0; x < length + 2; ++x) {
-        std::string sep = x ? "," : "";
-        bool end = x == 0 || x == length + 1;
-        rows[0] += sep + wall;
-        rows[2] += sep + wall;
-        rows[1] += sep + (end ? wall : (x == 1 ? "0-1-0" : "1-1-1"));
-    }
-    return rows[0] + "\n" + rows[1] + "\n" + rows[2];
+    const std::string walls(static_cast<size_t>(length) + 2, '#');
+    return SceneHarness::ColourMap({walls, "#S" + std::string(static_cast<size_t>(length) - 1, '.') + "#", walls});
 }
 
 struct Level : SceneHarness::Harness {

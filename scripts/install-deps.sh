@@ -8,7 +8,6 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libglm-dev libstb-dev libpugixml-dev
   nlohmann-json3-dev libtweeny-dev libfmt-dev libimgui-dev libcli11-dev
   fonts-dejavu-core
-  libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev

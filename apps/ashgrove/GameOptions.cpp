@@ -57,8 +57,8 @@ std::optional<int> ParseGameArguments(const std::vector<std::string>& args, Game
     Cli::AddNumber(app, "--seed", o.seed, 0u, 4'294'967'295u, "a whole number",
                    "Seed of the shared random generator (themes, effects); default: new each run");
     app.add_option("--open-panel", o.openPanel,
-                   "Open a menu panel over the level as it starts: pause, options, audio, levels, gameover or win "
-                   "(three stars); for screenshots")
+                   "Open a menu panel over the level as it starts: pause, options, audio, levels, gameover, win "
+                   "(three stars), controls or comfort; for screenshots")
         ->type_name("NAME");
     app.add_option("--scene", o.scene, "Start in this scene: MainMenu, LevelsMenu or Gameplay")->type_name("NAME");
     app.add_flag("--tutorial", o.tutorial,

@@ -164,6 +164,7 @@ std::shared_ptr<Mesh> Revolve(const char* name, float bottom, float top, int sec
 
 std::shared_ptr<Mesh> MakeCylinder(int sectors) { return Revolve("Cylinder", 0.5f, 0.5f, sectors); }
 std::shared_ptr<Mesh> MakeCone(int sectors) { return Revolve("Cone", 0.5f, 0.f, sectors); }
+std::shared_ptr<Mesh> MakePrism3() { return Revolve("Prism3", 0.5f, 0.5f, 3); }
 
 void RegisterPrimitiveMeshes() {
     Engine::Meshes::Register(MakeBox());
@@ -172,6 +173,7 @@ void RegisterPrimitiveMeshes() {
     Engine::Meshes::Register(MakeSphere());
     Engine::Meshes::Register(MakeCylinder());
     Engine::Meshes::Register(MakeCone());
+    Engine::Meshes::Register(MakePrism3());
 }
 
 }  // namespace Content

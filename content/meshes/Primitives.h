@@ -1,6 +1,7 @@
 #pragma once
 // Procedural meshes every template draws with, registered by name:
-// "Box", "RoundedBox", "Plane", "Sphere", "Cylinder", "Cone".
+// "Box", "RoundedBox", "Plane", "Sphere", "Cylinder", "Cone", "Prism3" (a
+// three-sided cylinder: a triangle seen from above).
 #include <memory>
 
 #include "engine/render/Mesh.h"
@@ -13,6 +14,7 @@ std::shared_ptr<Engine::Mesh> MakePlane();
 std::shared_ptr<Engine::Mesh> MakeSphere(int rings = 16, int sectors = 24);
 std::shared_ptr<Engine::Mesh> MakeCylinder(int sectors = 24);
 std::shared_ptr<Engine::Mesh> MakeCone(int sectors = 24);
+std::shared_ptr<Engine::Mesh> MakePrism3();
 
 void RegisterPrimitiveMeshes();
 

@@ -22,7 +22,11 @@
 #include "game/elements/GameOverCtrl.h"
 #include "game/elements/Win.h"
 #include "game/flow/GameManager.h"
+#include "game/input/GameplayShortcuts.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/PlayerOptions.h"
+#include "game/flow/ResumeKeeper.h"
+#include "game/ui/InterfaceScale.h"
 #include "game/fx/CaptureScreenShots.h"
 #include "game/fx/GUI_Demo.h"
 #include "game/fx/NoiseLightIntensity.h"
@@ -75,6 +79,8 @@ void BuildGameplayScene(Engine::World& world) {
     GameObject& systems = world.CreateGameObject("Systems");
     systems.AddComponent<Ashgrove::Core::CommandsManager>();
     auto& input = systems.AddComponent<Ashgrove::Core::InputSystem>();
+    systems.AddComponent<Ashgrove::Core::GameplayShortcuts>();
+    systems.AddComponent<Ashgrove::Core::ResumeKeeper>();
 
     GameObject& music = CreateLevelMusic(world);
 
@@ -94,7 +100,7 @@ void BuildGameplayScene(Engine::World& world) {
     }
     BuildHud(world, avatar);
     BuildLevelMenus(world);
-    if (TutorialInScenes()) BuildTutorials(world);
+    if (TutorialInScenes()) BuildTutorials(world).AddComponent<Ashgrove::Level::UI::InterfaceScaler>();
 
     GameObject& generatorObject = world.CreateGameObject("MapGenerator", &root.transform());
     auto& generator = generatorObject.AddComponent<MapGenerator>();
@@ -114,7 +120,9 @@ void BuildGameplayScene(Engine::World& world) {
     cam.fieldOfView = 50.f;
     cam.backgroundColor = Engine::Color(0.16f, 0.12f, 0.16f, 1.f);
     // Takes the view to the live virtual camera (win, game over) and back.
-    camera.AddComponent<Engine::CameraBrain>();
+    auto& brain = camera.AddComponent<Engine::CameraBrain>();
+    // Reduced motion: the view cuts to the win and game-over shots instead of swinging.
+    if (Ashgrove::Core::PlayerOptions::ReducedMotion()) brain.blendTime = 0.f;
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
     auto& tracking = camera.AddComponent<TrackingCamera>();

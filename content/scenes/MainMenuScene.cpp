@@ -1,6 +1,8 @@
 // "MainMenu": the title screen. A candle-lit scrap of board behind the title,
 // the play button (named "Continue" once there is progress to continue), the
 // way to the level selection and the sound switches.
+#include <utility>
+
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/MenuWidgets.h"
@@ -19,6 +21,8 @@
 #include "game/input/FocusDefect.h"
 #include "game/ui/mainmenu/MainMenu.h"
 #include "game/ui/mainmenu/PlayButtonLabel.h"
+#include "game/ui/mainmenu/TitleQuit.h"
+#include "game/input/InputButton.h"
 
 namespace Content {
 using Engine::GameObject;
@@ -33,6 +37,40 @@ void MenuMusic(Engine::World& world) {
     player._soundType = Ashgrove::Core::SoundType::SONG;
     player.Clip = FindSound(SoundNames::HearthWaltz);
     player._playOnAwake = true;
+}
+
+// Quit under the other buttons, and the question Escape asks first.
+void BuildQuit(GameObject& canvas, GameObject& buttons) {
+    auto& quitter = canvas.AddComponent<TitleQuit>();
+    auto& quit = MenuLook::ClickButton(buttons, "QuitButton", "Quit", {0.5f, 1.f}, {0.f, -238.f}, {320.f, 60.f},
+                                       MenuLook::kAshButton, 28.f);
+    GameObject* card = nullptr;
+    GameObject& confirm = MenuLook::Panel(canvas, "QuitConfirm", {520.f, 260.f}, "Leave the game?", &card);
+    auto& yes = MenuLook::ClickButton(*card, "Quit", "Quit", {0.5f, 0.f}, {-120.f, 40.f}, {200.f, 70.f},
+                                      MenuLook::kAshButton, 28.f);
+    auto& stay = MenuLook::ClickButton(*card, "Stay", "Stay", {0.5f, 0.f}, {120.f, 40.f}, {200.f, 70.f},
+                                       MenuLook::kWaxButton, 28.f);
+    // Keys and pads stay on the two answers while the question is up.
+    for (auto [from, to] : {std::pair{&yes, &stay}, std::pair{&stay, &yes}}) {
+        from->navigation.mode = Engine::Navigation::Mode::Explicit;
+        from->navigation.selectOnRight = from == &yes ? to : nullptr;
+        from->navigation.selectOnLeft = from == &stay ? to : nullptr;
+    }
+    stay.gameObject().AddComponent<InputButton>().type = InputButton::InputType::Back;
+    Engine::Ref<TitleQuit> q(&quitter);
+    quit.onClick.AddListener([q] {
+        if (q) q->Quit();
+    });
+    yes.onClick.AddListener([q] {
+        if (q) q->Quit();
+    });
+    stay.onClick.AddListener([q] {
+        if (q) q->Stay();
+    });
+    quitter.quitButton = &quit.gameObject();
+    quitter.confirmPanel = &confirm;
+    quitter.stayButton = &stay.gameObject();
+    confirm.SetActive(false);
 }
 
 }  // namespace
@@ -51,11 +89,12 @@ void BuildMainMenuScene(Engine::World& world) {
     GameObject& title = MenuLook::Rect(canvas, "Title", topLeft, {70.f, -60.f}, {560.f, 110.f});
     MenuLook::Line(title, "Ashgrove", 92.f, Engine::TextAnchor::MiddleLeft, MenuLook::kInk, true).shadowOffset =
         Vector2(3.f, -4.f);
-    GameObject& tagline = MenuLook::Rect(canvas, "Tagline", topLeft, {76.f, -168.f}, {560.f, 40.f});
+    GameObject& tagline = MenuLook::Rect(canvas, "Tagline", topLeft, {76.f, -172.f}, {560.f, 40.f});
     MenuLook::Line(tagline, "A wax child's way across the embers", 26.f, Engine::TextAnchor::MiddleLeft,
                    MenuLook::kMutedInk);
 
-    GameObject& panel = MenuLook::Plate(canvas, "Buttons", left, {60.f, -40.f}, {380.f, 250.f});
+    // Grown downwards for Quit, so play and the levels keep their places.
+    GameObject& panel = MenuLook::Plate(canvas, "Buttons", left, {60.f, -78.f}, {380.f, 326.f});
     auto& play = MenuLook::ClickButton(panel, "PlayButton", PlayButtonLabel::CaptionText(), {0.5f, 1.f},
                                        {0.f, -28.f}, {320.f, 92.f}, MenuLook::kWaxButton, 36.f);
     // The caption sits a little high to leave room for the level under it.
@@ -89,6 +128,9 @@ void BuildMainMenuScene(Engine::World& world) {
     auto& hintText = MenuLook::Line(hint, "Every step melts a little wax.\nWalk straight back to take it back.",
                                     20.f, Engine::TextAnchor::LowerRight, MenuLook::kMutedInk);
     hintText.wrap = true;
+
+    // Last, so the question lies over everything else.
+    BuildQuit(canvas, panel);
 
     events.firstSelectedGameObject = &play.gameObject();
     // Keys and pads find their way back to play whenever nothing on the

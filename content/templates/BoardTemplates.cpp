@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "game/avatar/PieceReconstruct.h"
 #include "game/elements/DisplaceGround.h"
+#include "content/templates/ColourSymbols.h"
 #include "game/elements/Door.h"
 #include "game/elements/EndPrefab.h"
 #include "game/elements/IceCube.h"
@@ -84,8 +85,11 @@ Looks& L() {
     return looks;
 }
 
-void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look) {
+void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look, Color contrast = kContrastGround) {
     Part(go, "Block", "RoundedBox", look, {0.f, -0.5f, 0.f}, {0.96f, 1.f, 0.96f});
+    auto& high = go.AddComponent<HighContrastLook>();
+    high.colour = contrast;
+    high.parts = {"Block"};
 }
 
 // A frame of two posts and a lintel, and two panels that swing open on
@@ -114,6 +118,16 @@ void DoorTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int
     panels.skin = panelR.GetComponent<Engine::SkinnedMeshRenderer>();
     panels.lock = lockPart.GetComponent<Engine::MeshRenderer>();
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
+    // The key's symbol on the lintel and on both faces of both panels.
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 1.4f, 0.f}, 0.3f, true);
+    for (auto [hinge, x] : {std::pair{&hingeL, 0.2f}, std::pair{&hingeR, -0.2f}})
+        for (float side : {-1.f, 1.f}) {
+            GameObject& face = AddSymbol(*hinge, KeySymbol(linkIndex), {x, 0.85f, side * 0.065f}, 0.22f, true);
+            face.transform().SetLocalRotation(Engine::EulerDegrees(90.f, 0.f, 0.f));
+        }
+    auto& safe = go.AddComponent<SafePaletteLook>();
+    safe.colour = SafeDoorColour(linkIndex);
+    safe.parts = {"PanelL", "PanelR"};
     auto& door = go.AddComponent<::Door>();
     door.linkIndex = linkIndex;
     door.keyBone = &bone;
@@ -126,6 +140,12 @@ void KeyTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int 
     Part(go, "Bow", "Cylinder", look, {0.f, 0.55f, -0.12f}, {0.26f, 0.06f, 0.26f});
     Part(go, "Shaft", "Box", look, {0.f, 0.55f, 0.1f}, {0.06f, 0.06f, 0.36f});
     Part(go, "Bit", "Box", look, {0.f, 0.5f, 0.24f}, {0.05f, 0.1f, 0.08f});
+    // Its door's symbol, on both faces of the bow.
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 0.59f, -0.12f}, 0.2f, true);
+    AddSymbol(go, KeySymbol(linkIndex), {0.f, 0.51f, -0.12f}, 0.2f, true);
+    auto& safe = go.AddComponent<SafePaletteLook>();
+    safe.colour = SafeKeyColour(linkIndex);
+    safe.parts = {"Bow", "Shaft", "Bit"};
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
     auto& floating = go.AddComponent<FloatingObjects>();
     floating.factor = 4.f;
@@ -159,12 +179,12 @@ void RegisterBoardTemplates() {
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("StartGround", [ground](GameObject& go) {
-        GroundBlock(go, L().start);
+        GroundBlock(go, L().start, kContrastStart);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("IceGround", [ground](GameObject& go) {
-        GroundBlock(go, L().ice);
+        GroundBlock(go, L().ice, kContrastIce);
         // Streaks of frost catch the light across the top.
         GameObject& a = PlainPart(go, "SheenA", "Box", L().sheen, {-0.12f, 0.005f, 0.05f}, {0.08f, 0.01f, 0.7f});
         a.transform().SetLocalRotation(Engine::EulerDegrees(0.f, 35.f, 0.f));
@@ -177,6 +197,9 @@ void RegisterBoardTemplates() {
     Registry::RegisterTemplate("Wall", [](GameObject& go) {
         // Low enough that the camera sees the path over the walls.
         Part(go, "Block", "RoundedBox", L().wall, {0.f, -0.3f, 0.f}, {1.f, 1.4f, 1.f});
+        auto& high = go.AddComponent<HighContrastLook>();
+        high.colour = kContrastWall;
+        high.parts = {"Block"};
     });
     Registry::RegisterTemplate("End", [elements](GameObject& go) {
         Part(go, "Pole", "Cylinder", L().pole, {0.f, 0.6f, 0.f}, {0.06f, 1.2f, 0.06f});
@@ -201,6 +224,8 @@ void RegisterBoardTemplates() {
         PlainPart(go, "Halo", "Cylinder", L().halo, {0.f, 0.6f, 0.f}, {0.5f, 0.12f, 0.5f});
         go.AddComponent<PadGlow>().glow = pad.GetComponent<Engine::MeshRenderer>();
         go.AddComponent<Teleporter>().teleportClip = Engine::AudioClips::Find(std::string(SoundNames::Teleport));
+        // After the pad has taken its pair's colour: the pair's symbol.
+        go.AddComponent<PadSymbolLook>();
         go.SetLayer(elements);
         auto& c = go.AddComponent<Engine::BoxCollider>();
         c.isTrigger = true;

@@ -6,6 +6,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/ui/LevelSelect.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/OptionsPanels.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,9 @@
 #include "game/input/FocusDefect.h"
 #include "game/input/InputButton.h"
 #include "game/input/StartAction.h"
+#include "game/ui/ControlsList.h"
 #include "game/ui/GameOverMenu.h"
+#include "game/ui/InterfaceScale.h"
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/OptionsMenu.h"
 #include "game/ui/PauseMenu.h"
@@ -127,6 +130,18 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
     });
     OnClick(home, pause, &PauseMenu::GoHome);
     BindKey(resume, InputButton::InputType::Back);
+    // Beside the buttons, the controls as they are bound now.
+    card->GetComponent<Engine::RectTransform>()->anchoredPosition.x = -200.f;
+    if (Engine::Transform* glow = panel.transform().Find("Glow"))
+        if (auto* rt = glow->gameObject().GetComponent<Engine::RectTransform>()) rt->anchoredPosition.x = -200.f;
+    GameObject& controls = L::Rect(panel, "Controls", {0.5f, 0.5f}, {300.f, 0.f}, {440.f, 300.f});
+    L::Rounded(controls, L::kPanel, 28.f).raycastTarget = false;
+    GameObject& controlsHead = L::Rect(controls, "Title", kTop, {0.f, -18.f}, {400.f, 48.f});
+    L::Label(controlsHead, "Controls", 32.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    GameObject& controlsBody = L::Rect(controls, "List", kTop, {0.f, -76.f}, {400.f, 200.f});
+    auto& list = L::Label(controlsBody, "", 22.f, Engine::TextAnchor::UpperLeft, false, L::kText);
+    list.lineSpacing = 1.25f;
+    panel.AddComponent<ControlsList>().label = &list;
     panel.AddComponent<StartAction>();
     Focus(panel, resume);
     menus._pauseMenu = &panel;
@@ -135,7 +150,7 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 470.f}, "Options", &card);
+    GameObject& panel = L::Panel(canvas, "OptionsMenu", {520.f, 600.f}, "Options", &card);
     panel.AddComponent<OptionsMenu>();
     Column col{*card, -120.f};
     auto& sound = col.Add("Sound", "Sound");
@@ -149,6 +164,9 @@ GameObject& BuildOptionsPanel(GameObject& canvas, LevelMenuMgr& menus) {
     auto& tutorialBox = tutorial.gameObject().AddComponent<Ashgrove::Game::Tutorial::TutorialToggle>();
     tutorialBox.toggle = &tutorial;
     tutorialBox.controller = &switchController;
+    auto& controls = col.Add("Controls", "Controls", L::kButtonQuiet);
+    auto& comfort = col.Add("Comfort", "Comfort and colours", L::kButtonQuiet);
+    BuildOptionsSubPanels(canvas, panel, controls, comfort);
     auto& resume = col.Add("Resume", "Resume");
     auto& back = col.Add("Back", "Back", L::kButtonQuiet);
     Engine::Ref<LevelMenuMgr> m(&menus);
@@ -257,7 +275,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, LevelMenuMgr& menus) {
 
 GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
-    GameObject& panel = L::Panel(canvas, "WinMenu", {600.f, 470.f}, "Level complete", &card);
+    GameObject& panel = L::Panel(canvas, "WinMenu", {640.f, 660.f}, "Level complete", &card);
     auto& win = panel.AddComponent<WinMenu>();
     GameObject& row = L::Rect(*card, "Stars", kTop, {0.f, -110.f}, {420.f, 130.f});
     for (int i = 0; i < 3; ++i) {
@@ -266,7 +284,9 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
                                    {(i - 1) * 140.f, i == 1 ? 6.f : -10.f}, {size, size});
         // The outline shows dim until the panel lights it.
         auto& outline = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 0.35f));
-        outline.color = Engine::Color(0.55f, 0.40f, 0.32f, 1.f);
+        outline.color = Engine::Color(0.86f, 0.74f, 0.60f, 1.f);
+        // Hollow until its inner star fills: earned and unearned differ in fill.
+        outline.outlineWidth = 5.f;
         GameObject& innerGo = L::Fill(star, "Inner");
         innerGo.GetComponent<Engine::RectTransform>()->sizeDelta = Vector2(-16.f, -16.f);
         auto& inner = L::Star(innerGo, L::kGold);
@@ -279,11 +299,17 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         anim._starSound = Sounds().starChime;
         win.Stars.emplace_back(&anim);
     }
-    Column col{*card, -280.f};
+    GameObject& summary = L::Rect(*card, "Summary", kTop, {0.f, -248.f}, {590.f, 86.f});
+    auto& summaryText = L::Label(summary, "", 24.f, Engine::TextAnchor::MiddleCenter, false, L::kMuted);
+    summaryText.lineSpacing = 1.3f;
+    win.summary = &summaryText;
+    Column col{*card, -350.f};
     auto& next = col.Add("Next", WinMenu::kNextCaption);
     if (Engine::Transform* caption = next.transform().Find("Text"))
         win.nextCaption = caption->gameObject().GetComponent<Engine::Text>();
+    auto& retry = col.Add("Retry", "Retry", L::kButtonQuiet);
     auto& home = col.Add("Home", "Main menu", L::kButtonQuiet);
+    OnClick(retry, win, &WinMenu::Retry);
     OnClick(next, win, &WinMenu::NextLevel);
     OnClick(home, win, &WinMenu::GoHome);
     Focus(panel, next);
@@ -317,6 +343,11 @@ GameObject& BuildLevelMenus(Engine::World& world) {
         button->onClick.AddListener([clickPlayer] {
             if (clickPlayer) clickPlayer->PlayOneShot(Sounds().uiClick);
         });
+    // The panels take the player's interface size and shrink back to fit.
+    canvas.AddComponent<InterfaceScaler>();
+    for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->AddComponent<PanelFit>();
+    for (const char* sub : {"ControlsPanel", "ComfortPanel"})
+        if (Engine::Transform* t = canvas.transform().Find(sub)) t->gameObject().AddComponent<PanelFit>();
     for (GameObject* p : {&pause, &options, &audio, &gameOver, &win, &levels}) p->SetActive(false);
     return canvas;
 }

@@ -13,7 +13,8 @@ namespace Content {
 Engine::GameObject& BuildLevelMenus(Engine::World& world);
 
 // Shows one panel at once, as if the player had opened it: "pause",
-// "options", "audio", "levels", "gameover" or "win" (with three stars).
+// "options", "audio", "levels", "gameover", "win" (with three stars),
+// "controls" or "comfort".
 // False for another name or when the scene has no menus.
 bool OpenPanelForPreview(Engine::World& world, const char* panel);
 // The names OpenPanelForPreview takes.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/ui/MenuWidgets.h"
+#include "game/ui/HintController.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -37,7 +38,7 @@ Engine::SpritePtr Solid(const std::string& name, Engine::Color c) {
 }
 
 // Star icons are white, so the picture alone decides their colour.
-Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kStarEmpty); }
+Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kMuted); }
 Engine::SpritePtr WonStar() { return Solid("menu/star-won", L::kGold); }
 
 void BuildWorld(GameObject& go) {
@@ -70,9 +71,19 @@ void BuildItem(GameObject& go) {
         GameObject& star = L::Rect(stars, "Star" + std::to_string(i + 1), {0.f, 0.5f}, {i * 46.f, 0.f}, {40.f, 38.f});
         auto& img = L::Star(star, Engine::Color(1.f, 1.f, 1.f, 1.f));
         img.sprite = EmptyStar();
+        // Hollow until earned.
+        img.outlineWidth = 3.f;
         item._stars.emplace_back(&star);
     }
     item.starWonSprite = WonStar();
+    // Beside the stars: a mark for a level won with hints.
+    GameObject& mark = L::Rect(go, "HintMark", {0.5f, 0.f}, {0.5f, 0.f}, {-84.f, 4.f}, {30.f, 30.f});
+    auto& disc = mark.AddComponent<Engine::Image>();
+    disc.shape = Engine::Image::Shape::Circle;
+    disc.color = L::kButtonQuiet;
+    disc.raycastTarget = false;
+    L::Label(mark, "?", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    go.AddComponent<Ashgrove::Level::UI::HintedMark>().mark = &mark;
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ GameObject& Canvas(Engine::World& world, const std::string& name, int sortingOrd
     scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = Vector2(1280.f, 720.f);
     scaler.matchWidthOrHeight = 1.f;
+    // A tall phone matches the width, a wide screen the height: the whole
+    // reference layout stays on screen at any shape.
+    scaler.matchByAspect = true;
     return go;
 }
 

@@ -43,7 +43,8 @@ inline const Engine::Color kWaxButton{0.93f, 0.62f, 0.32f, 1.f};
 inline const Engine::Color kAshButton{0.36f, 0.30f, 0.34f, 0.92f};
 inline const Engine::Color kPlate{0.10f, 0.07f, 0.09f, 0.62f};
 
-// A screen canvas that scales with a 1280 × 720 reference.
+// A screen canvas that scales with a 1280 × 720 reference, matching the
+// screen's width or height, whichever keeps the whole reference on screen.
 Engine::GameObject& Canvas(Engine::World& world, const std::string& name, int sortingOrder = 0);
 Engine::EventSystem& EventSystem(Engine::World& world);
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/SubPanel.h"
 
 namespace Content {
 
@@ -26,7 +27,7 @@ public:
 
 bool IsPreviewPanel(const char* panel) {
     const std::string name = panel ? panel : "";
-    for (const char* known : {"pause", "options", "audio", "levels", "gameover", "win"})
+    for (const char* known : {"pause", "options", "audio", "levels", "gameover", "win", "controls", "comfort"})
         if (name == known) return true;
     return false;
 }
@@ -57,6 +58,12 @@ bool OpenPanelForPreview(Engine::World& world, const char* panel) {
         menus->OpenPause();
         if (menus->_pauseMenu)
             if (auto* p = menus->_pauseMenu->GetComponent<PauseMenu>()) p->OpenLevels();
+    } else if (name == "controls" || name == "comfort") {
+        menus->OpenOptions(menus->_optionsButton.get());
+        Engine::Transform* t = menus->transform().Find(name == "controls" ? "ControlsPanel" : "ComfortPanel");
+        Engine::GameObject* sub = t ? &t->gameObject() : nullptr;
+        if (!sub || !sub->GetComponent<SubPanel>()) return false;
+        sub->GetComponent<SubPanel>()->Open(menus->_optionsMenu.get());
     } else if (name == "gameover") {
         menus->OpenGameOver();
     } else if (name == "win") {

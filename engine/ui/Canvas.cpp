@@ -24,7 +24,8 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
         float logW = std::log2(screen.x / referenceResolution.x);
         float logH = std::log2(screen.y / referenceResolution.y);
         float m = Clamp01(matchWidthOrHeight);
-        s = std::exp2(Lerp(logW, logH, m));
+        if (matchByAspect) m = logW < logH ? 0.f : 1.f;
+        s = std::exp2(Lerp(logW, logH, m)) * extraScale;
     }
     // A zero or negative factor would fold the layout onto a point.
     return (s > 1e-4f && std::isfinite(s)) ? s : 1.f;

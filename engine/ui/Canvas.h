@@ -29,6 +29,12 @@ public:
     // 0 follows the width, 1 the height, between them a blend in log space so
     // that doubling one side and halving the other cancels out.
     float matchWidthOrHeight = 0.f;
+    // Chooses the match by the screen's shape instead: the width on a screen
+    // narrower than the reference, the height on a wider one, so the whole
+    // reference area always fits (portrait phones and wide monitors alike).
+    bool matchByAspect = false;
+    // A further factor on top of the screen's (the player's interface size).
+    float extraScale = 1.f;
 
     float ComputeScale(Vector2 screen) const;
 };

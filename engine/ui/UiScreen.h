@@ -12,6 +12,15 @@ public:
     static float Width() { return Size().x; }
     static float Height() { return Size().y; }
     static void SetSize(float width, float height);
+
+    // Pixels per inch of the display, 0 while unknown (headless runs, a
+    // display that does not say).
+    static float Dpi();
+    static void SetDpi(float dpi);
+    // Screen pixels for a length on the glass. Without a known density a
+    // millimetre counts as at the 160-pixels-per-inch baseline, so lengths
+    // stay what they were in pixels on an ordinary phone.
+    static float MillimetresToPixels(float mm);
 };
 
 }  // namespace Engine

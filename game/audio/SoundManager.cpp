@@ -45,7 +45,18 @@ void SoundManager::OnDestroy() {
     subscribed_ = false;
 }
 
-void SoundManager::Start() { RestoreStoredVolumes(); }
+void SoundManager::Start() {
+    RestoreStoredVolumes();
+    ApplyStoredSwitches();
+}
+
+// The switches are stored whenever they change; a switch that was never
+// touched is on.
+void SoundManager::ApplyStoredSwitches() {
+    if (Engine::PlayerPrefs::GetInt("PauseSongsState", 1) == 0) EnableSong(false);
+    if (Engine::PlayerPrefs::GetInt("PauseUIState", 1) == 0) EnableUI(false);
+    if (Engine::PlayerPrefs::GetInt("PauseFxState", 1) == 0) EnableFx(false);
+}
 
 void SoundManager::OnSceneLoaded() {
     Engine::Camera* cam = Engine::Camera::main();

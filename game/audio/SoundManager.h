@@ -60,6 +60,7 @@ public:
 private:
     void SetMixer(const char* parameter, float dB);
     void RestoreStoredVolumes();
+    void ApplyStoredSwitches();
     void OnSceneLoaded();
 
     bool _isPaused = false;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/avatar/AvatarGeneralManager.h"
+#include "game/flow/PlayerOptions.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/LevelManager.h"
 #include "game/ui/CanvasData.h"
@@ -154,7 +155,8 @@ Engine::Routine BodyDestruction::EmmitParticles(Engine::Ref<Engine::GameObject> 
     if (!particleSystem) co_return;
     particleSystem->SetActive(true);
     SetEmitting(*particleSystem, true);
-    co_await Engine::WaitSeconds(0.3f);
+    // Reduced motion keeps the melt's burst of drops short.
+    co_await Engine::WaitSeconds(Ashgrove::Core::PlayerOptions::ReducedMotion() ? 0.1f : 0.3f);
     if (particleSystem) SetEmitting(*particleSystem, false);
 }
 

@@ -7,11 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ExtendedTouch.h"
+#include "engine/ui/UiScreen.h"
 #include "game/avatar/AvatarGeneralManager.h"
 #include "game/avatar/CommandsManager.h"
 #include "game/avatar/MoveBump.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/GameManager.h"
+#include "game/input/ControlBindings.h"
 
 namespace Ashgrove::Core {
 
@@ -19,14 +21,23 @@ using Engine::Vector2;
 
 namespace {
 const Vector2 kLeft(-1.f, 0.f), kRight(1.f, 0.f), kUp(0.f, 1.f), kDown(0.f, -1.f);
+// How far a finger travels before a drag is a swipe: 70 pixels on a phone of
+// the 160-pixels-per-inch baseline, the same length on the glass elsewhere.
+constexpr float kSwipeMillimetres = 70.f * 25.4f / 160.f;
 }
 
 InputSystem::InputSystem() {
     EnableInputs(true, true, true, true);
     try {
-        inputActions = std::make_unique<PlayerInputActions>();
+        // The move keys the player chose (W, A, S, D unless rebound).
+        inputActions = std::make_unique<PlayerInputActions>(ControlBindings::Load());
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("Player input actions could not be built: ") + e.what());
+        Engine::Log::Warning(std::string("The chosen move keys could not be used, so W, A, S and D move: ") + e.what());
+        try {
+            inputActions = std::make_unique<PlayerInputActions>();
+        } catch (const std::exception& e2) {
+            Engine::Log::Warning(std::string("Player input actions could not be built: ") + e2.what());
+        }
     }
     SubscribeMove();
 }
@@ -78,6 +89,34 @@ void InputSystem::CreateCommands() {
 
 void InputSystem::Start() { CreateCommands(); }
 
+void InputSystem::Awake() {
+    if (GameManager::Get)
+        GameManager::Get->StartGame.AddListener(this, [self = Engine::Ref<InputSystem>(this)] {
+            if (!self) return;
+            self->inputsUsed = 0;
+            self->inputLog.clear();
+        });
+}
+
+void InputSystem::OnDestroy() {
+    if (GameManager::Get) GameManager::Get->StartGame.RemoveListeners(this);
+}
+
+bool InputSystem::UndoLastStep() {
+    if (!GameManager::Get || !GameManager::Get->IsPlaying) return false;
+    Command* last = CommandsManager::GetLastCommand();
+    if (!last) return false;
+    Command* reverse = last->ReverseCommand();
+    const std::pair<const std::shared_ptr<Command>*, Vector2> moves[] = {
+        {&_buttonW, kUp}, {&_buttonS, kDown}, {&_buttonA, kLeft}, {&_buttonD, kRight}};
+    for (const auto& [command, direction] : moves)
+        if (*command && command->get() == reverse) {
+            LaunchInput(*command, direction);
+            return true;
+        }
+    return false;
+}
+
 void InputSystem::Move_started(Vector2 value) {
     _inputPhase = inputPhase::starMovement;
     movement = value;
@@ -103,7 +142,7 @@ void InputSystem::Update() {
     const Engine::Touch& t = touches.front();
     if (glm::length(t.delta) > 0.f) {
         meanDrag += t.delta;
-        if (glm::length(meanDrag) > 70.f) {
+        if (glm::length(meanDrag) > Engine::UiScreen::MillimetresToPixels(kSwipeMillimetres)) {
             startDragg = true;
             moveValue = glm::normalize(meanDrag) * 100.f;
             // Only a swipe within about 41 degrees of an axis picks that axis.
@@ -209,12 +248,20 @@ void InputSystem::CommandPressed(const std::shared_ptr<Command>& command) {
     };
     const bool undo = CommandsManager::IsLastCommandReverse(command.get());
     if (undo) {
+        ++inputsUsed;
+        inputLog.push_back(command->Direction());
         if (Ashgrove::Avatar::AvatarGeneralManager::Get) Ashgrove::Avatar::AvatarGeneralManager::Get->StepBack();
         // Hold the entry: the undo drops it from the history while it runs.
         std::shared_ptr<Command> last = CommandsManager::History().back();
         last->Undo(*playerMovement, done, 1.f);
     } else {
+        const size_t before = CommandsManager::History().size();
         command->Execute(*playerMovement, true, done, 1.f);
+        // A refused move completes at once and is not recorded: no input used.
+        if (CommandsManager::History().size() > before) {
+            ++inputsUsed;
+            inputLog.push_back(command->Direction());
+        }
     }
     // A refused step completes within the call; an accepted one runs on.
     if (!_isHandlingCommand) {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/avatar/Command.h"
+#include "game/avatar/MovementDirection.h"
 #include "game/input/PlayerInputActions.h"
 
 class PlayerMovement;
@@ -60,6 +61,21 @@ public:
     void DecideAction(const std::shared_ptr<Command>& command);
     void CommandPressed(const std::shared_ptr<Command>& command);
 
+    // Walks the newest step back, exactly as the opposite move would: the
+    // same allowed-direction and busy checks, the same undo. False when there
+    // is nothing to undo or play is stopped.
+    bool UndoLastStep();
+    // Steps taken and undone this attempt (refused moves do not count); back
+    // to 0 whenever the level starts or is restored.
+    int inputsUsed = 0;
+    // Every step taken and walked back this attempt, in order: the rules
+    // model replays this to know the position. A refused move leaves nothing
+    // (the scene may refuse while a key is still flying to its door, where the
+    // model, which has no time, would already let the child through).
+    std::vector<MovementDirection> inputLog;
+
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -13,7 +13,7 @@ public:
     Engine::Ref<Engine::GameObject> model;
     Engine::AudioClipPtr bumpClip;
     // How far the model leans (board units) and for how long (seconds).
-    float distance = 0.14f;
+    float distance = 0.18f;
     float duration = 0.2f;
 
     // A board direction: x to the right, y up the board (+z).

@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/flow/PlayerOptions.h"
 
 void FloatingObjects::Update() {
+    // With reduced motion the props hold still (the rules never depend on it).
+    if (Ashgrove::Core::PlayerOptions::ReducedMotion()) return;
     Engine::Transform& t = transform();
     const float clock = static_cast<float>(Engine::Time::time());
     // Scaled by the frame's duration so the props swing alike at any frame

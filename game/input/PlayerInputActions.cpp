@@ -5,6 +5,8 @@
 
 #include "engine/input/InputRuntime.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 Engine::InputAction& FindActionOrThrow(Engine::InputActionMap& map, std::string_view name) {
@@ -13,6 +15,39 @@ Engine::InputAction& FindActionOrThrow(Engine::InputActionMap& map, std::string_
 }
 
 }  // namespace
+
+std::string PlayerInputActions::AssetTextWith(const Ashgrove::Core::ControlBindings& bindings) {
+    using Ashgrove::Core::ControlCommand;
+    nlohmann::json j = nlohmann::json::parse(AssetText());
+    for (auto& map : j["maps"]) {
+        bool inWasd = false;
+        for (auto& b : map["bindings"]) {
+            if (b.value("isComposite", false)) {
+                inWasd = b.value("name", "") == "WASD";
+                continue;
+            }
+            if (!inWasd || !b.value("isPartOfComposite", false)) continue;
+            const std::string part = b.value("name", "");
+            ControlCommand c = part == "up"     ? ControlCommand::MoveUp
+                               : part == "down" ? ControlCommand::MoveDown
+                               : part == "left" ? ControlCommand::MoveLeft
+                                                : ControlCommand::MoveRight;
+            if (!bindings.Get(c).key.empty()) b["path"] = "<Keyboard>/" + bindings.Get(c).key;
+        }
+    }
+    return j.dump();
+}
+
+PlayerInputActions::PlayerInputActions(const Ashgrove::Core::ControlBindings& bindings)
+    : _asset(Engine::InputActionAsset::FromJson(AssetTextWith(bindings))) {
+    _player = &_asset->FindActionMapOrThrow("Player");
+    _playerMove = &FindActionOrThrow(*_player, "Move");
+    _playerWeb = &_asset->FindActionMapOrThrow("PlayerWeb");
+    _playerWebMove = &FindActionOrThrow(*_playerWeb, "Move");
+    _playerTVOs = &_asset->FindActionMapOrThrow("PlayerTVOs");
+    _playerTVOsMove = &FindActionOrThrow(*_playerTVOs, "Move");
+    _actions = _asset->actions();
+}
 
 PlayerInputActions::PlayerInputActions() : _asset(Engine::InputActionAsset::FromJson(AssetText())) {
     _player = &_asset->FindActionMapOrThrow("Player");

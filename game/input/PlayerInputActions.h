@@ -3,6 +3,7 @@
 // "PlayerWeb" and "PlayerTVOs", and the control schemes "MoseKeyboard" and
 // "Touch". Built from the description text kept in the program; created
 // disabled.
+#include "game/input/ControlBindings.h"
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class PlayerInputActions {
 public:
     // Throws std::runtime_error when the description lacks a map or action.
     PlayerInputActions();
+    // The same set with the player's chosen move keys in place of W, A, S, D.
+    explicit PlayerInputActions(const Ashgrove::Core::ControlBindings& bindings);
+    // The description with the WASD composites' keys taken from `bindings`.
+    static std::string AssetTextWith(const Ashgrove::Core::ControlBindings& bindings);
     ~PlayerInputActions();
     PlayerInputActions(const PlayerInputActions&) = delete;
     PlayerInputActions& operator=(const PlayerInputActions&) = delete;

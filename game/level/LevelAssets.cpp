@@ -161,6 +161,14 @@ bool LevelAssets::LoadFromText(std::string_view levelsJson,
                 Engine::Log::Warning(where + " (level " + std::to_string(*number) + ") names unknown map settings " +
                                      Shown(json(legendName)));
             levels_.push_back(std::make_unique<LevelSettings>(*number, start, three, two, legend, nullptr, music));
+            // The shown name is optional: one that is no text is left out, not the level.
+            if (const json* name = Member(entry, "name")) {
+                if (name->is_string())
+                    levels_.back()->SetDisplayName(name->get<std::string>());
+                else
+                    Engine::Log::Warning(where + " (level " + std::to_string(*number) + "): \"name\" is " + Shown(*name) +
+                                         ", not a text; the level is shown by its number");
+            }
             nextNumbers.push_back(next);
         } catch (const std::exception& e) {
             Engine::Log::Warning(where + " could not be read and is left out: " + e.what());

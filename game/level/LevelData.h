@@ -88,6 +88,9 @@ public:
     int GetStarts(float time) const;
 
     void SetNextLevel(const LevelSettings* next) { nextLevel = next; }
+    // The name the level is shown by (HUD, win panel); empty when it has none.
+    const std::string& DisplayName() const { return displayName; }
+    void SetDisplayName(std::string name) { displayName = std::move(name); }
 
 private:
     int number = 0;
@@ -97,6 +100,7 @@ private:
     const MapGeneratorSettings* mapSettings = nullptr;
     const LevelSettings* nextLevel = nullptr;
     std::string soundBackground;
+    std::string displayName;
 };
 
 // The two ends of a colour-keyed pair of cells (teleporter pads).

@@ -105,8 +105,10 @@ void LevelMenuMgr::OpenOptions(Engine::GameObject* panelActivator) {
 
 void LevelMenuMgr::CloseOptions() {
     // Opened from the running level (its own button): there is no panel to
-    // go back to, so closing resumes play as Escape does.
-    if (!_panelActivatorLevels || _panelActivatorLevels == _optionsButton) {
+    // go back to, so closing resumes play as Escape does. Over the pause
+    // panel the level stays paused.
+    const bool fromPlay = !_panelActivatorLevels || _panelActivatorLevels == _optionsButton;
+    if (fromPlay && !(_pauseMenu && _pauseMenu->activeSelf())) {
         Play();
         return;
     }

@@ -43,7 +43,12 @@ void MenuItem::ShowAsUnlock() {
         if (!_stars[i]) continue;
         _stars[i]->SetActive(true);
         if (static_cast<int>(i) < score)
-            if (auto* image = _stars[i]->GetComponent<Engine::Image>()) image->sprite = starWonSprite;
+            if (auto* image = _stars[i]->GetComponent<Engine::Image>()) {
+                image->sprite = starWonSprite;
+                // An earned star is solid, an unearned one only outlined: the
+                // two differ by more than colour.
+                image->outlineWidth = 0.f;
+            }
     }
 }
 

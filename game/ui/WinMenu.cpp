@@ -1,6 +1,14 @@
 #include "game/ui/WinMenu.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "game/avatar/InputSystem.h"
+#include "game/ui/HintController.h"
+#include "game/ui/LevelMinimum.h"
 
 #include "game/audio/AudioSourcePlayer.h"
 #include "game/audio/SoundManager.h"
@@ -37,10 +45,59 @@ void WinMenu::NextLevel() {
     GameManager* gm = GameManager::Get.get();
     if (!level || !gm) return;
     level->SetAlreadyWin(false);
+    // The level selection marks a level won with hints, until it is won without.
+    HintedLevels::Set(level->LevelNumber(), HintController::Get && HintController::Get->hintsUsed > 0);
     const LevelSettings* next = level->settings ? level->settings->NextLevel() : nullptr;
     gm->currentLevel = next;
     MenuFlow::NewLevelComplete(level->LevelNumber(), level->Stars(),
                                next ? GameManager::GAMEPLAY_NAME : GameManager::MAIN_MENU_NAME);
+}
+
+void WinMenu::Retry() {
+    Engine::Time::SetTimeScale(1.f);
+    if (auto* sound = Ashgrove::Core::SoundManager::Get()) sound->Play();
+    if (auto* level = Ashgrove::Core::LevelManager::Get.get()) level->SetAlreadyWin(false);
+    MenuFlow::ResetCurrentLevel();
+}
+
+namespace {
+std::string Clock(float seconds) {
+    long whole = static_cast<long>(std::floor(std::max(0.f, seconds)));
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+}  // namespace
+
+std::string WinMenu::SummaryText(const Summary& s) {
+    std::string inputs = fmt::format("Moves {}", s.inputs);
+    if (s.fewestInputs) inputs += fmt::format(" (fewest {})", *s.fewestInputs);
+    std::string first = fmt::format("Time {}   {}", Clock(s.seconds), inputs);
+    if (s.hints > 0) first += fmt::format("   Hints {}", s.hints);
+    // Filled stars for the stars a time earns, hollow for the rest.
+    const std::string full = "\xE2\x98\x85", hollow = "\xE2\x98\x86";
+    std::string limits = fmt::format("{0}{0}{0} up to {1}    {0}{0}{2} up to {3}    {0}{2}{2} slower",
+                                     full, Clock(static_cast<float>(s.maxTime3Stars)), hollow,
+                                     Clock(static_cast<float>(s.maxTime2Stars)));
+    return first + "\n" + limits;
+}
+
+WinMenu::Summary WinMenu::CurrentSummary() {
+    Summary s;
+    if (auto* level = Ashgrove::Core::LevelManager::Get.get()) {
+        s.seconds = level->timePlaying;
+        if (level->settings) {
+            s.maxTime3Stars = level->settings->MaxTime3Stars();
+            s.maxTime2Stars = level->settings->MaxTime2Stars();
+            s.fewestInputs = MinimumInputs(level->settings);
+        }
+        if (Engine::GameObject* systems = level->world().Find("Systems"))
+            if (auto* input = systems->GetComponent<Ashgrove::Core::InputSystem>()) s.inputs = input->inputsUsed;
+    }
+    if (auto* hints = HintController::Get.get()) s.hints = hints->hintsUsed;
+    return s;
+}
+
+void WinMenu::OnEnable() {
+    if (summary) summary->SetText(SummaryText(CurrentSummary()));
 }
 
 void WinMenu::GoHome() { MenuFlow::LoadScene(GameManager::MAIN_MENU_NAME); }

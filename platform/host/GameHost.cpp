@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/host/FramePacer.h"
@@ -102,6 +103,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
 
         Hooks::BeforeFrame(world);
         world.RunFrame(delta);
+        // The title's Quit: the frame is drawn and the loop ends after it.
+        if (Engine::Application::quitRequested()) quit = true;
 
         if (saveRequested) {
             saveRequested = false;

@@ -1,5 +1,7 @@
 #include "platform/host/Window.h"
 
+#include "engine/ui/UiScreen.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -39,6 +41,11 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
     }
     fullscreen_ = config.fullscreen;
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    // Swipes are measured on the glass, not in pixels, when the display says
+    // how dense it is.
+    float diagonalDpi = 0.f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonalDpi, nullptr, nullptr) == 0)
+        Engine::UiScreen::SetDpi(diagonalDpi);
 
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {

@@ -20,7 +20,7 @@ namespace {
 struct CodeRange {
     int first, count;
 };
-constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2026, 1}, {0x2190, 4}, {0x2605, 2}};
+constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2026, 1}, {0x2190, 4}, {0x21B6, 1}, {0x2605, 2}};
 
 // Large text is drawn from a smaller bake scaled up; beyond this an atlas
 // would cost more memory than the sharpness is worth.

@@ -1,6 +1,8 @@
 // Switches, volumes in percent, pause and play, the shared effects player.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "SoundWorld.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -214,4 +216,32 @@ TEST_F(SoundManagerTest, ObjectsMadeOutsideASceneBuildAreWiredBeforeTheyWake) {
     EXPECT_EQ(Param("FxVolume"), -80.f);
     Frames(1);
     EXPECT_EQ(m->FxPlayer()->audioSource()->outputAudioMixerGroup()->name(), "FX");
+}
+
+// The switches are stored as they change; the next run starts with them as
+// the player left them, not all on.
+TEST_F(SoundManagerTest, StoredSwitchesAreAppliedAtStart) {
+    struct Case {
+        int song, ui, fx;
+    };
+    const Case cases[] = {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}, {0, 0, 0}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        PlayerPrefs::ResetInMemory();
+        PlayerPrefs::SetInt("SongVolume", -18);
+        PlayerPrefs::SetInt("PauseSongsState", c.song);
+        PlayerPrefs::SetInt("PauseUIState", c.ui);
+        PlayerPrefs::SetInt("PauseFxState", c.fx);
+        world.reset();
+        for (const char* p : kParameters) Content::GameMixer()->SetFloat(p, 0.f);
+        world = std::make_unique<Engine::World>();
+        SoundManager& m = MakeSoundObjects();
+        Frames(1);
+        const std::string label = fmt::format("song {} ui {} fx {}", c.song, c.ui, c.fx);
+        EXPECT_EQ(m.IsSongEnable, c.song == 1) << label;
+        EXPECT_EQ(m.IsUIEnabled, c.ui == 1) << label;
+        EXPECT_EQ(m.IsFxEnabled, c.fx == 1) << label;
+        EXPECT_EQ(Param("SongVolume"), c.song ? -18.f : -80.f) << label;
+        EXPECT_EQ(Param("UIVolume"), c.ui ? 0.f : -80.f) << label;
+        EXPECT_EQ(Param("FXVolume"), c.fx ? 0.f : -80.f) << label;
+    }
 }

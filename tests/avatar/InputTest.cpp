@@ -3,6 +3,7 @@
 // stopping everything.
 #include "AvatarScene.h"
 #include "engine/input/Gamepad.h"
+#include "engine/ui/UiScreen.h"
 
 using namespace AvatarTest;
 using Engine::Vector2;
@@ -92,6 +93,31 @@ TEST(PlayerInputScene, SwipeNeedsMoreThanSeventyPixels) {
     s.Frames(5);
     EXPECT_TRUE(Near(s.Position(), kStart + Vector3(1, 0, 0)));
     EXPECT_EQ(s.Input().meanDrag, Vector2(0.f)) << "a swipe that ends resets the drag";
+}
+
+// The same length on the glass is a swipe on every screen: on a display that
+// reports its density the threshold follows it (here 480 pixels per inch,
+// three times the baseline, so 70 pixels is no swipe and 211 are).
+TEST(PlayerInputScene, SwipeThresholdFollowsTheDisplayDensity) {
+    struct Case {
+        float dpi, shortDrag, longDrag;
+    };
+    const Case cases[] = {{480.f, 200.f, 215.f}, {80.f, 30.f, 40.f}};
+    for (const Case& c : cases) {
+        Engine::UiScreen::SetDpi(c.dpi);
+        {
+            Scene s(kRoom);
+            Drag(s, {300, 300}, {c.shortDrag, 0});
+            s.Frames(10);
+            EXPECT_EQ(s.History(), 0) << c.dpi << " dpi: " << c.shortDrag << " px";
+            s.touchscreen->MoveTouch(0, {300 + c.longDrag, 300});
+            s.Frames(3);
+            EXPECT_EQ(s.History(), 1) << c.dpi << " dpi: " << c.longDrag << " px";
+            Lift(s);
+        }
+        Engine::UiScreen::SetDpi(0.f);
+    }
+    EXPECT_NEAR(Engine::UiScreen::MillimetresToPixels(25.4f), 160.f, 1e-3f) << "unknown density: the baseline";
 }
 
 TEST(PlayerInputScene, SwipeDirectionMustLieNearAnAxis) {

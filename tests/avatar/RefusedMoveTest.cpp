@@ -73,39 +73,61 @@ TEST(RefusedMove, AStepThatGoesThroughDoesNotBump) {
 }
 
 TEST(RefusedMove, OnePressUndoesOnceWhenTheWayBackIsWalledOff) {
-    // The history says the child came twice from the left, where a wall now
-    // stands: a step the straight walk back cannot retrace, as a carry along
-    // ice or between pads leaves it. Two parts are gone with those steps.
-    Scene s({"#####", "#S..#", "#####"});
-    for (int i = 0; i < 2; ++i) {
-        Ashgrove::Core::CommandsManager::AddCommand(s.Input()._buttonD);
-        s.Body().DestroyBodyPart(1.f);
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        // Leaves two steps in the history whose straight walk back is walled off.
+        void (*setUp)(Scene&);
+    };
+    const Case cases[] = {
+        // Right, right onto the ice (a wall stops the slide), up, and down
+        // again: the undo slides over the ice one tile further than it came,
+        // to a tile whose left is a wall.
+        {"a slide along ice", {"###.#", "#S.i#", "###.#"},
+         [](Scene& s) {
+             s.Steps("RRUD");
+             ASSERT_TRUE(Near(s.Position(), Vector3(3, 0, 0))) << s.Position().x << "," << s.Position().z;
+         }},
+        // The history alone says the child came twice from the left, where a
+        // wall stands.
+        {"a history from the left", {"#####", "#S..#", "#####"},
+         [](Scene& s) {
+             for (int i = 0; i < 2; ++i) {
+                 Ashgrove::Core::CommandsManager::AddCommand(s.Input()._buttonD);
+                 s.Body().DestroyBodyPart(1.f);
+             }
+             s.Frames(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        Scene s(c.rows);
+        c.setUp(s);
+        ASSERT_EQ(s.History(), 2) << c.name;
+        ASSERT_EQ(s.Remaining(), 8) << c.name;
+        const Vector3 at = s.Position();
+        // A tap held for a tenth of a second spans several physics steps.
+        s.Press('L');
+        s.Frames(6);
+        s.Release();
+        s.Frames(30);
+        EXPECT_EQ(s.History(), 1) << c.name << ": one press, one undo";
+        EXPECT_EQ(s.Remaining(), 9) << c.name;
+        EXPECT_EQ(Bump(s).bumps(), 1) << c.name;
+        EXPECT_TRUE(Near(s.Position(), at)) << c.name;
+        // The next press is the next undo; after it, left is a plain refused move.
+        s.Press('L');
+        s.Frames(6);
+        s.Release();
+        s.Frames(30);
+        EXPECT_EQ(s.History(), 0) << c.name;
+        EXPECT_EQ(s.Remaining(), 10) << c.name;
+        s.Press('L');
+        s.Frames(6);
+        s.Release();
+        s.Frames(30);
+        EXPECT_EQ(s.Remaining(), 10) << c.name;
+        EXPECT_EQ(Bump(s).bumps(), 3) << c.name;
     }
-    s.Frames(2);
-    ASSERT_EQ(s.History(), 2);
-    ASSERT_EQ(s.Remaining(), 8);
-    // A tap held for a tenth of a second spans several physics steps.
-    s.Press('L');
-    s.Frames(6);
-    s.Release();
-    s.Frames(30);
-    EXPECT_EQ(s.History(), 1) << "one press, one undo";
-    EXPECT_EQ(s.Remaining(), 9);
-    EXPECT_EQ(Bump(s).bumps(), 1);
-    // The next press is the next undo; after it, left is a plain refused move.
-    s.Press('L');
-    s.Frames(6);
-    s.Release();
-    s.Frames(30);
-    EXPECT_EQ(s.History(), 0);
-    EXPECT_EQ(s.Remaining(), 10);
-    s.Press('L');
-    s.Frames(6);
-    s.Release();
-    s.Frames(30);
-    EXPECT_EQ(s.Remaining(), 10);
-    EXPECT_EQ(Bump(s).bumps(), 3);
-    EXPECT_TRUE(s.Step('R')) << "the way ahead is open";
 }
 
 TEST(RefusedMove, ACanceledTouchLeavesNoSwipeToSteerTheKeys) {

@@ -1,10 +1,10 @@
 #pragma once
 // A real "Gameplay" scene on a small map that holds every kind of tile and
 // prop, so every material name the templates ask for is met.
-#include <map>
 #include <string>
 #include <vector>
 
+#include "common/SceneHarness.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,21 +14,11 @@
 
 namespace FxTest {
 
-// '#' wall, 'S' start, 'E' end flag, '.' ground, 'i' ice, 'K'/'D' key and door
-// A, 'k'/'d' key and door B, 'w'/'W' wax pieces, 't' a teleporter pad.
+// The shipped legend's sketch letters: '#' wall, 'S' start, 'E' end flag, '.'
+// ground, 'i' ice, 'D'/'k' door and key A, 'B'/'b' door and key B, 'w'/'W'
+// wax pieces, 'T' a pair of teleporter pads.
 inline std::string AllTilesMap() {
-    static const std::map<char, std::string> cells = {
-        {'#', "0.2509804-0.2509804-0.2509804"}, {'S', "0-1-0"},  {'E', "1-0-0"},
-        {'.', "1-1-1"},                         {'i', "0.5019608-1-1"}, {'K', "0-0.5019608-1"},
-        {'D', "0-0-1"},                         {'k', "1-0-1"},         {'d', "0.5019608-0-0.5019608"},
-        {'w', "1-1-0"},                         {'W', "1-0.5019608-0"}, {'t', "1-0.5019608-0.5019608"}};
-    const std::vector<std::string> rows = {"#######", "#S.iKk#", "#.tDdw#", "#.t.WE#", "#######"};
-    std::string out;
-    for (size_t z = 0; z < rows.size(); ++z) {
-        for (size_t x = 0; x < rows[z].size(); ++x) out += (x ? "," : "") + cells.at(rows[z][x]);
-        if (z + 1 < rows.size()) out += "\n";
-    }
-    return out;
+    return SceneHarness::ColourMap({"#######", "#S.ikb#", "#.TDBw#", "#.T.WE#", "#######"});
 }
 
 class ThemeScene {

@@ -186,7 +186,8 @@ TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
         EXPECT_EQ(s.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), before);
     }
 
-    // A new run keeps the stored volume; the switches start on again.
+    // A new run keeps the stored volume and the switches as they were left.
+    const bool fxOnWhenLeft = Engine::PlayerPrefs::GetInt("PauseFxState", 1) == 1;
     Scene::keepPrefs = true;
     Scene again;
     Scene::keepPrefs = false;
@@ -195,7 +196,8 @@ TEST(InLevelMenus, SoundPanelSlidersAndMuteTogglesPersist) {
     again.Frames(1);
     auto& musicAgain = *again.Must(Card(kAudio, "MusicVolumeRow/MusicVolume")).GetComponent<Engine::Slider>();
     EXPECT_NEAR(musicAgain.value(), 40.f, 1.f);
-    EXPECT_FALSE(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn());
+    EXPECT_EQ(SoundManager::Get()->IsFxEnabled, fxOnWhenLeft);
+    EXPECT_EQ(again.Must(Card(kAudio, "EffectsMute")).GetComponent<Engine::Toggle>()->isOn(), !fxOnWhenLeft);
 }
 
 TEST(InLevelMenus, LastMeltOpensGameOverAndRestoreRewindsToTheStart) {

@@ -58,7 +58,8 @@ TEST_F(MenuWindow, PausePanelDrawsItsButtonsOverTheLevel) {
 
 TEST_F(MenuWindow, WinPanelFillsItsMiddleStarGold) {
     Shot s = Open("win", "3.6");
-    const unsigned char* p = s.At(640, 300);
+    // The middle star's centre: 169 units under the top of the 660-unit card.
+    const unsigned char* p = s.At(640, 199);
     EXPECT_GT(p[0], 200) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
     EXPECT_GT(p[1], 150);
     EXPECT_LT(p[2], 150);

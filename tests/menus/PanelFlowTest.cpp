@@ -95,6 +95,19 @@ TEST(PanelFlow, EveryWayOutOfTheOptionsPanelLeavesTheLevelPlayableAndPausable) {
     }
 }
 
+TEST(PanelFlow, BackFromOptionsOpenedOverThePausePanelStaysPaused) {
+    Scene s;
+    s.Click(kPauseButton);
+    s.Click(kOptionsButton);
+    ASSERT_TRUE(s.Shown(kOptions));
+    s.Click(Card(kOptions, "Back"));
+    EXPECT_FALSE(s.Shown(kOptions));
+    EXPECT_TRUE(s.Shown(kPause));
+    EXPECT_TRUE(s.Shown(kOptionsButton));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.f);
+    EXPECT_FALSE(s.Manager().IsPlaying);
+}
+
 TEST(PanelFlow, RestoreAfterTheLossBringsBackThePauseButtonAndEscape) {
     Scene s;
     for (int i = 0; i < 10 && !s.Shown(kGameOver); ++i) ASSERT_TRUE(s.Step("d")) << i;

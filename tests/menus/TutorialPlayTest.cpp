@@ -142,9 +142,11 @@ TEST(TutorialPlay, SlidesNameTheControlOfTheDeviceInUse) {
         k.use(s);
         const std::string text = line(*closing);
         EXPECT_NE(text.find(k.closing), std::string::npos) << k.name << ": " << text;
-        for (const char* other : {"Press any key", "Press a button", "Tap to play"})
-            if (std::string(k.closing).find(other) == std::string::npos)
+        for (const char* other : {"Press any key", "Press a button", "Tap to play"}) {
+            if (std::string(k.closing).find(other) == std::string::npos) {
                 EXPECT_EQ(text.find(other), std::string::npos) << k.name << " names " << other;
+            }
+        }
     }
 }
 
