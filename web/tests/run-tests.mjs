@@ -163,16 +163,6 @@ const partsShown = (screen) => {
 
 // ---------------------------------------------------------------- tests
 
-// Faults of the game itself that a test here finds and that are being
-// mended elsewhere: while one shows, its test reports it as known (counted
-// as skipped) instead of failing; once mended, the test passes as any other
-// and the entry should go.
-const KNOWN_FAULTS = {
-  portraitLayout: 'Known fault: the interface scales to the screen height against a landscape reference, ' +
-    'so an upright phone cuts and overlaps the title screen.',
-};
-class Known extends Error {}
-
 const results = [];
 const info = [];
 async function test(name, body) {
@@ -182,11 +172,6 @@ async function test(name, body) {
     results.push({ name, ok: true });
     console.log(`PASS ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
   } catch (e) {
-    if (e instanceof Known) {
-      results.push({ name, ok: true, skipped: true });
-      console.log(`KNOWN ${name}: ${e.message}`);
-      return;
-    }
     results.push({ name, ok: false });
     console.log(`FAIL ${name}: ${e && e.message ? e.message : e}`);
   }
@@ -219,10 +204,9 @@ async function main() {
     fs.rmSync(profile, { recursive: true, force: true });
   }
   for (const line of info) console.log('info: ' + line);
-  const passed = results.filter((r) => r.ok && !r.skipped).length;
-  const skipped = results.filter((r) => r.skipped).length;
-  const failed = results.filter((r) => !r.ok).length;
-  console.log(`${passed} passed, ${failed} failed` + (skipped ? `, ${skipped} skipped` : ''));
+  const passed = results.filter((r) => r.ok).length;
+  const failed = results.length - passed;
+  console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 }
 
@@ -409,8 +393,6 @@ async function runAll(browser, url) {
   await test('a phone held upright lays out the title without overlap', async () => {
     assert(phoneScreen, 'the portrait page did not show the title');
     const problems = bigOverlaps(phoneScreen);
-    if (problems.length && KNOWN_FAULTS.portraitLayout)
-      throw new Known(KNOWN_FAULTS.portraitLayout + ' Found: ' + problems.slice(0, 4).join('; '));
     assert(problems.length === 0, 'overlapping or cut widgets: ' + problems.slice(0, 6).join('; '));
   });
 
