@@ -363,6 +363,7 @@ async function runAll(browser, url) {
   await page.close();
 
   let phoneScreen = null;
+  let phonePage = null;
   await test('a phone held upright (390x844, touch) gets the whole page', async () => {
     const phone = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
     const { page: p, record: r } = await openPage(browser, phone);
@@ -387,7 +388,7 @@ async function runAll(browser, url) {
       `the interface is laid out for ${phoneScreen.width}x${phoneScreen.height}`);
     await screenshot(p, 'portrait-title');
     assert(r.errors.length === 0, 'console errors: ' + r.errors.join(' | '));
-    await p.close();
+    phonePage = p;
   });
 
   await test('a phone held upright lays out the title without overlap', async () => {
@@ -395,6 +396,20 @@ async function runAll(browser, url) {
     const problems = bigOverlaps(phoneScreen);
     assert(problems.length === 0, 'overlapping or cut widgets: ' + problems.slice(0, 6).join('; '));
   });
+
+  await test('a phone held upright lays out a level without overlap', async () => {
+    assert(phonePage, 'the portrait page did not open');
+    const play = findButton(phoneScreen, 'PlayButton');
+    assert(play, 'no Play button on the upright title screen');
+    await tapRect(phonePage, play);
+    await waitScreen(phonePage, (s) => s.scene === 'Gameplay' || null, 'the level to load');
+    await sleep(1500);
+    const screen = await describe(phonePage);
+    await screenshot(phonePage, 'portrait-level');
+    const problems = bigOverlaps(screen);
+    assert(problems.length === 0, 'overlapping or cut widgets: ' + problems.slice(0, 6).join('; '));
+  });
+  if (phonePage) await phonePage.close();
 
   // Figures only: the frame rate of level 1 at 1280x720.
   const { page: f } = await openPage(browser, desktop);
