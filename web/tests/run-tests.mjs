@@ -353,6 +353,23 @@ async function runAll(browser, url) {
     assert(after.ints && after.ints.tutorial === 1, 'the finished tutorial was forgotten: ' + JSON.stringify(after.ints));
   });
 
+  await test('keys move the avatar as on the desktop', async () => {
+    const title = await waitScreen(page, (s) => (s.scene === 'MainMenu' ? s : null), 'the title screen');
+    const play = findButton(title, 'PlayButton');
+    assert(play, 'no Play button on the title screen');
+    await tapRect(page, play);
+    await waitScreen(page, (s) => s.scene === 'Gameplay' || null, 'the level to load');
+    await sleep(1500);
+    const at = async () => (await page.evaluate(() => window.ashgrove.object('Pipkin'))).position;
+    const from = await at();
+    // Level 2 starts with a step to the right; D is held until it starts.
+    await page.keyboard.down('d');
+    const moved = await page.waitForFunction((x) => window.ashgrove.object('Pipkin').position[0] > x + 0.1,
+      { timeout: 5000, polling: 30 }, from[0]).then(() => true, () => false);
+    await page.keyboard.up('d');
+    assert(moved, `pressing D left the avatar at ${from}`);
+  });
+
   await test('the page follows a resize and a rotation', async () => {
     await page.setViewport({ width: 900, height: 600, hasTouch: true });
     await waitScreen(page, (s) => Math.round(s.width) === 900 && Math.round(s.height) === 600 || null, 'a 900x600 screen', 5000);
