@@ -16,7 +16,8 @@ void BM_MakeAllSounds(benchmark::State& state) {
                                         RestoreShimmer(), WaxPickup(), DoorOpen(),   Teleport(),
                                         IceSlide(), WinSparkle(), WinChime(),  WinTune(),
                                         GameOver(), StarChime(),  UiClick(),   UiResume(),
-                                        EmberLullaby(), MoonlitWax(), HearthWaltz()};
+                                        TitleTheme(), EmberLullaby(), MoonlitWax(), FrostChimes(), PadDance(),
+                                        HearthWaltz()};
         benchmark::DoNotOptimize(clips);
     }
 }
@@ -43,6 +44,12 @@ void BM_MakeEffectsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeEffectsOnly)->Unit(benchmark::kMillisecond);
 
+// What the first play of a level's tune costs: one music loop.
+void BM_MakeOneMusicLoop(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Content::Recipes::HearthWaltz());
+}
+BENCHMARK(BM_MakeOneMusicLoop)->Unit(benchmark::kMillisecond);
+
 // One device block (512 frames) with `voices` sounds layered on grouped sources.
 void BM_MixBlock(benchmark::State& state) {
     auto& mixer = Engine::SoftwareMixer::Default();
@@ -50,7 +57,7 @@ void BM_MixBlock(benchmark::State& state) {
     auto m = Engine::AudioMixer::Create("bench");
     auto group = m->AddGroup("FX");
     m->ExposeParameter("FxVolume", -6.f, {group});
-    auto music = Content::Sounds().hearthWaltz;
+    auto music = Content::FindSound(Content::SoundNames::HearthWaltz);
     auto step = Content::Sounds().waxStep;
     std::vector<Engine::SoftwareMixer::SourceId> sources;
     for (int i = 0; i < state.range(0); ++i) {

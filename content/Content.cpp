@@ -7,6 +7,7 @@
 #include "content/templates/Templates.h"
 #include "content/ui/LevelSelect.h"
 #include "engine/core/ExecutionOrder.h"
+#include "game/fx/BoardOverview.h"
 #include "engine/physics/Layers.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -32,6 +33,9 @@ void DefineExecutionOrder() {
     Engine::ExecutionOrder::Set<Ashgrove::Core::SoundManager>(-150);
     // Tiles and props take their theme's materials before anything colours them.
     Engine::ExecutionOrder::Set<MaterialAsignable>(-50);
+    // The overview hands the camera back to the tracking camera's own pose
+    // before the tracking camera follows from it.
+    Engine::ExecutionOrder::Set<BoardOverview>(-10);
 }
 }  // namespace
 

@@ -65,6 +65,8 @@ nlohmann::json DumpClips(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     Content::RegisterSounds();
+    // The music loops are made on first use; a dump wants them all.
+    for (std::string_view name : Content::MusicNames()) Content::FindSound(name);
     nlohmann::json clips = nlohmann::json::array();
     bool ok = true;
     for (const Engine::AudioClipPtr& clip : Engine::AudioClips::All()) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "content/avatar/BoardButton.h"
 #include "content/avatar/Hud.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/EndSequences.h"
@@ -24,6 +25,7 @@
 #include "game/flow/GameManager.h"
 #include "game/input/GameplayShortcuts.h"
 #include "game/flow/LevelManager.h"
+#include "game/fx/BoardOverview.h"
 #include "game/flow/PlayerOptions.h"
 #include "game/flow/ResumeKeeper.h"
 #include "game/ui/InterfaceScale.h"
@@ -43,10 +45,12 @@ using Engine::Vector3;
 
 namespace {
 
-// Until the tracking camera arrives, the camera looks down at the whole board.
+// Until the tracking camera arrives, the camera looks down at the whole board;
+// the overview shows all of it for the first moments of the level.
 void FrameBoard(Engine::World& world, const MapGenerator& map) {
     GameObject* cam = world.Find("Main Camera");
     if (!cam) return;
+    if (auto* overview = cam->GetComponent<BoardOverview>()) overview->SetBoard(map.columns(), map.rows());
     float w = static_cast<float>(std::max(1, map.columns()));
     float d = static_cast<float>(std::max(1, map.rows()));
     Vector3 centre((w - 1.f) * 0.5f, 0.f, (d - 1.f) * 0.5f);
@@ -98,7 +102,7 @@ void BuildGameplayScene(Engine::World& world) {
         avatar->SetName("Pipkin");
         input.playerMovement = avatar->GetComponent<PlayerMovement>();
     }
-    BuildHud(world, avatar);
+    GameObject& hud = BuildHud(world, avatar);
     BuildLevelMenus(world);
     if (TutorialInScenes()) BuildTutorials(world).AddComponent<Ashgrove::Level::UI::InterfaceScaler>();
 
@@ -126,10 +130,14 @@ void BuildGameplayScene(Engine::World& world) {
     camera.transform().SetPosition({3.f, 8.f, -4.f});
     camera.transform().LookAt({3.f, 0.f, 3.f});
     auto& tracking = camera.AddComponent<TrackingCamera>();
-    tracking.offset = Vector3(0.f, 7.6f, -4.4f);
-    tracking._focusOffset = Vector3(0.f, 0.f, 1.3f);
+    // High and a little behind, looking ahead of the child: the rows in
+    // front of it and a flag a few tiles away stay in the picture.
+    tracking.offset = Vector3(0.f, 8.6f, -4.6f);
+    tracking._focusOffset = Vector3(0.f, 0.f, 1.9f);
+    auto& overview = camera.AddComponent<BoardOverview>();
     // The avatar's position reaches every shader: the tiles glow around it.
     camera.AddComponent<ShaderLightByDistance>();
+    BuildBoardButton(hud, &overview);
     camera.AddComponent<CaptureScreenShots>();
     // The avatar's candle flickers.
     if (avatar)

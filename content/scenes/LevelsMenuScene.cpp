@@ -18,6 +18,7 @@ using Engine::GameObject;
 
 void BuildLevelsMenuScene(Engine::World& world) {
     CreatePersistentObjects(world);
+    MenuMusic(world);
     GameObject& camera = world.CreateGameObject("Main Camera");
     auto& cam = camera.AddComponent<Engine::Camera>();
     cam.isMain = true;
@@ -42,7 +43,7 @@ void BuildLevelsMenuScene(Engine::World& world) {
     // The strip of worlds; its first level button takes the selection.
     GameObject& strip = MenuLook::Rect(canvas, "Levels", {0.5f, 0.5f}, {0.f, -30.f}, {880.f, 520.f});
     LevelSelector selector = BuildLevelSelector(strip, {0.f, 0.f});
-    (void)selector;
+    if (selector.navigation) AddWorldCaption(strip, *selector.navigation);
 }
 
 }  // namespace Content

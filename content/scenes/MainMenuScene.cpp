@@ -28,16 +28,16 @@ namespace Content {
 using Engine::GameObject;
 using Engine::Vector2;
 
-namespace {
-
 void MenuMusic(Engine::World& world) {
     GameObject& music = world.CreateGameObject("MenuMusic");
     music.AddComponent<Engine::AudioSource>().SetLoop(true);
     auto& player = music.AddComponent<Ashgrove::Core::AudioSourcePlayer>();
     player._soundType = Ashgrove::Core::SoundType::SONG;
-    player.Clip = FindSound(SoundNames::HearthWaltz);
+    player.Clip = FindSound(SoundNames::TitleTheme);
     player._playOnAwake = true;
 }
+
+namespace {
 
 // Quit under the other buttons, and the question Escape asks first.
 void BuildQuit(GameObject& canvas, GameObject& buttons) {

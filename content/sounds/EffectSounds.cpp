@@ -59,7 +59,10 @@ Engine::AudioClipPtr WaxStepReverse() {
     return Finish(b, kStepPeak, N::WaxStepReverse);
 }
 
-// Lub-dub at about 67 beats a minute; one beat is the whole loop.
+// Lub-dub at about 67 beats a minute; one beat is the whole loop. Under the
+// low thump a soft knock an octave and more above it, and a breath of
+// filtered noise on each beat, carry the beat on small speakers that cannot
+// play the thump itself.
 Engine::AudioClipPtr LowPartsHeartbeat() {
     Buffer b(0.9f, 1, true);
     for (auto [at, freq, amp] : {std::tuple{0.f, 62.f, 1.f}, std::tuple{0.26f, 74.f, 0.7f}}) {
@@ -72,6 +75,24 @@ Engine::AudioClipPtr LowPartsHeartbeat() {
                     .decay = 0.06f,
                     .release = 0.06f,
                     .partials = {{1.f, 1.f, 1.f}, {2.f, 0.3f, 0.6f}, {3.f, 0.1f, 0.4f}}});
+        AddTone(b, {.freq = freq * 4.f,
+                    .glideTo = freq * 3.f,
+                    .start = at,
+                    .length = 0.07f,
+                    .amp = amp * 0.8f,
+                    .attack = 0.004f,
+                    .decay = 0.03f,
+                    .release = 0.04f,
+                    .partials = {{1.f, 1.f, 1.f}, {1.5f, 0.4f, 0.6f}, {2.f, 0.25f, 0.5f}}});
+        AddNoise(b, {.start = at,
+                     .length = 0.05f,
+                     .amp = amp * 0.6f,
+                     .attack = 0.002f,
+                     .decay = 0.02f,
+                     .from = 900.f,
+                     .to = 500.f,
+                     .q = 0.9f,
+                     .seed = at > 0.f ? 41u : 37u});
     }
     return Finish(b, kFxPeak * 0.9f, N::LowPartsHeartbeat);
 }

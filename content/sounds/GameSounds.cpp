@@ -4,12 +4,14 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace Content {
 
 std::vector<Engine::AudioClipPtr> GameSounds::All() const {
     return {waxStep,  waxStepReverse, lowPartsHeartbeat, meltShimmer, restoreShimmer, waxPickup, doorOpen,
             teleport, iceSlide,       winSparkle,        winChime,    winTune,        gameOver,  starChime,
-            uiClick,  uiResume,       emberLullaby,      moonlitWax,  hearthWaltz,    wallBump};
+            uiClick,  uiResume,       wallBump};
 }
 
 GameSounds MakeSounds() {
@@ -25,9 +27,7 @@ GameSounds MakeSounds() {
         {&s.winSparkle, Recipes::WinSparkle},   {&s.winChime, Recipes::WinChime},
         {&s.winTune, Recipes::WinTune},         {&s.gameOver, Recipes::GameOver},
         {&s.starChime, Recipes::StarChime},     {&s.uiClick, Recipes::UiClick},
-        {&s.uiResume, Recipes::UiResume},       {&s.emberLullaby, Recipes::EmberLullaby},
-        {&s.moonlitWax, Recipes::MoonlitWax},   {&s.hearthWaltz, Recipes::HearthWaltz},
-        {&s.wallBump, Recipes::WallBump}};
+        {&s.uiResume, Recipes::UiResume},       {&s.wallBump, Recipes::WallBump}};
     std::vector<std::future<Engine::AudioClipPtr>> made;
     for (const auto& job : jobs) {
         try {
@@ -52,19 +52,60 @@ const GameSounds& Sounds() {
     return sounds;
 }
 
+namespace {
+using Recipe = Engine::AudioClipPtr (*)();
+struct MusicRecipe {
+    std::string_view name;
+    Recipe make;
+};
+constexpr MusicRecipe kMusic[] = {{SoundNames::TitleTheme, Recipes::TitleTheme},
+                                  {SoundNames::EmberLullaby, Recipes::EmberLullaby},
+                                  {SoundNames::MoonlitWax, Recipes::MoonlitWax},
+                                  {SoundNames::FrostChimes, Recipes::FrostChimes},
+                                  {SoundNames::PadDance, Recipes::PadDance},
+                                  {SoundNames::HearthWaltz, Recipes::HearthWaltz}};
+
+// Each loop takes a good part of a second to make: it is made once, when a
+// scene first plays it.
+Engine::AudioClipPtr MakeMusic(Recipe make, std::string_view name) {
+    Engine::AudioClipPtr clip = make();
+    Engine::Log::Info("Made the music \"" + std::string(name) + "\"");
+    return clip;
+}
+}  // namespace
+
+const std::vector<std::string_view>& MusicNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const MusicRecipe& m : kMusic) out.push_back(m.name);
+        return out;
+    }();
+    return names;
+}
+
 void RegisterSounds() {
     for (const Engine::AudioClipPtr& clip : Sounds().All()) Engine::AudioClips::Register(clip);
+    for (const MusicRecipe& m : kMusic)
+        Engine::AudioClips::RegisterMaker(std::string(m.name), [m] { return MakeMusic(m.make, m.name); });
 }
 
 Engine::AudioClipPtr FindSound(std::string_view name) {
     for (const Engine::AudioClipPtr& clip : Sounds().All())
         if (clip->name() == name) return clip;
+    for (const MusicRecipe& m : kMusic)
+        if (m.name == name) {
+            // Through the clip table, so the loop is made once however it is asked for.
+            if (Engine::AudioClipPtr clip = Engine::AudioClips::Find(name)) return clip;
+            return MakeMusic(m.make, m.name);
+        }
     return Engine::AudioClips::Find(name);
 }
 
 bool IsLoopingSound(std::string_view name) {
-    return name == SoundNames::LowPartsHeartbeat || name == SoundNames::EmberLullaby ||
-           name == SoundNames::MoonlitWax || name == SoundNames::HearthWaltz;
+    if (name == SoundNames::LowPartsHeartbeat) return true;
+    for (const MusicRecipe& m : kMusic)
+        if (m.name == name) return true;
+    return false;
 }
 
 }  // namespace Content

@@ -1,7 +1,8 @@
 #pragma once
-// Every sound of the game, made by the synthesiser when the game starts and
-// registered by name (Engine::AudioClips::Find). The game ships no
-// recordings.
+// Every sound of the game, made by the synthesiser and registered by name
+// (Engine::AudioClips::Find). The game ships no recordings. The short sounds
+// are made when the game starts; each music loop (half a minute or more) is
+// made the first time it is asked for, so the start does not wait for them.
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,13 @@ inline constexpr std::string_view UiResume = "ui_resume";
 inline constexpr std::string_view EmberLullaby = "music_ember_lullaby";
 inline constexpr std::string_view MoonlitWax = "music_moonlit_wax";
 inline constexpr std::string_view HearthWaltz = "music_hearth_waltz";
+inline constexpr std::string_view TitleTheme = "music_title_theme";
+inline constexpr std::string_view FrostChimes = "music_frost_chimes";
+inline constexpr std::string_view PadDance = "music_pad_dance";
 }  // namespace SoundNames
+
+// The music loops, menu first, then the worlds' tunes in world order.
+const std::vector<std::string_view>& MusicNames();
 
 struct GameSounds {
     Engine::AudioClipPtr waxStep, waxStepReverse, lowPartsHeartbeat;
@@ -38,23 +45,24 @@ struct GameSounds {
     Engine::AudioClipPtr doorOpen, teleport, iceSlide, wallBump;
     Engine::AudioClipPtr winSparkle, winChime, winTune, gameOver, starChime;
     Engine::AudioClipPtr uiClick, uiResume;
-    Engine::AudioClipPtr emberLullaby, moonlitWax, hearthWaltz;
 
     std::vector<Engine::AudioClipPtr> All() const;
 };
 
-// Makes the clips on first use (see MakeSounds) and keeps them.
+// Makes the short clips on first use (see MakeSounds) and keeps them.
 const GameSounds& Sounds();
-// Makes every clip anew, the recipes running side by side.
+// Makes every short clip anew, the recipes running side by side.
 GameSounds MakeSounds();
+// Registers the short clips, and the music loops to be made when first asked for.
 void RegisterSounds();
-// A clip by name; null when there is none.
+// A clip by name, a music loop made now if it has not been yet; null when
+// there is none.
 Engine::AudioClipPtr FindSound(std::string_view name);
 
 // The clips that are made to loop.
 bool IsLoopingSound(std::string_view name);
 
-// The recipes, one per clip (GameSounds.cpp, Music.cpp).
+// The recipes, one per clip (EffectSounds.cpp, MusicSounds.cpp, WorldMusic.cpp).
 namespace Recipes {
 Engine::AudioClipPtr WaxStep();
 Engine::AudioClipPtr WaxStepReverse();
@@ -76,6 +84,9 @@ Engine::AudioClipPtr UiResume();
 Engine::AudioClipPtr EmberLullaby();
 Engine::AudioClipPtr MoonlitWax();
 Engine::AudioClipPtr HearthWaltz();
+Engine::AudioClipPtr TitleTheme();
+Engine::AudioClipPtr FrostChimes();
+Engine::AudioClipPtr PadDance();
 }  // namespace Recipes
 
 }  // namespace Content

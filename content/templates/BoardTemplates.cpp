@@ -77,6 +77,8 @@ struct Looks {
     std::shared_ptr<Engine::Material> sheen =
         LitLook("IceSheen", {0.92f, 0.98f, 1.f, 0.55f}, {0.25f, 0.35f, 0.45f, 1.f});
     std::shared_ptr<Engine::Material> halo = LitLook("PadHalo", {1.f, 1.f, 1.f, 0.25f}, {0.3f, 0.3f, 0.3f, 1.f});
+    std::shared_ptr<Engine::Material> landing =
+        LitLook("LandingMark", {1.f, 0.96f, 0.88f, 0.24f}, {0.12f, 0.11f, 0.1f, 1.f});
     std::shared_ptr<Engine::Material> lock = LitLook("DoorLock", {0.75f, 0.6f, 0.3f, 1.f}, {0.1f, 0.08f, 0.03f, 1.f});
 };
 
@@ -90,6 +92,13 @@ void GroundBlock(GameObject& go, const std::shared_ptr<Engine::Material>& look, 
     auto& high = go.AddComponent<HighContrastLook>();
     high.colour = contrast;
     high.parts = {"Block"};
+}
+
+// The faint plate that shows where a flying tile lands.
+void LandingPlate(GameObject& go) {
+    GameObject& plate = PlainPart(go, "LandingMark", "Box", L().landing, {0.f, -0.01f, 0.f}, {0.9f, 0.02f, 0.9f});
+    plate.GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    plate.AddComponent<LandingMark>().tile = &go;
 }
 
 // A frame of two posts and a lintel, and two panels that swing open on
@@ -156,9 +165,19 @@ void KeyTile(GameObject& go, const std::shared_ptr<Engine::Material>& look, int 
     key.linkIndex = linkIndex;
 }
 
-void WaxPiece(GameObject& go, float height, int value) {
-    Part(go, "Wax", "Cylinder", L().wax, {0.f, height * 0.5f, 0.f}, {0.22f, height, 0.22f});
-    Part(go, "Wick", "Sphere", L().wick, {0.f, height + 0.05f, 0.f}, {0.07f, 0.1f, 0.07f});
+// A wax piece is upright candles on a small dish, one candle per part it
+// gives back: a two-part piece reads as a pair from any height of camera.
+void WaxPiece(GameObject& go, int value) {
+    Part(go, "Dish", "Cylinder", L().pole, {0.f, 0.02f, 0.f}, {0.46f, 0.04f, 0.46f});
+    const float height = 0.3f;
+    for (int i = 0; i < value; ++i) {
+        const float x = value == 1 ? 0.f : (i == 0 ? -0.11f : 0.11f);
+        const float h = height - 0.06f * static_cast<float>(i);
+        const std::string wax = i == 0 ? "Wax" : "Wax" + std::to_string(i + 1);
+        const std::string wick = i == 0 ? "Wick" : "Wick" + std::to_string(i + 1);
+        Part(go, wax.c_str(), "Cylinder", L().wax, {x, 0.04f + h * 0.5f, 0.f}, {0.18f, h, 0.18f});
+        Part(go, wick.c_str(), "Sphere", L().wick, {x, 0.04f + h + 0.05f, 0.f}, {0.07f, 0.1f, 0.07f});
+    }
     CellTrigger(go, Engine::Layers::NameToLayer("Elements"));
     auto& piece = go.AddComponent<Ashgrove::Avatar::PieceReconstruct>();
     piece.PieceValue = value;
@@ -175,11 +194,13 @@ void RegisterBoardTemplates() {
     // Ground waits below and flies in as the avatar comes near.
     Registry::RegisterTemplate("NormalGround2", [ground](GameObject& go) {
         GroundBlock(go, L().ground);
+        LandingPlate(go);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
     Registry::RegisterTemplate("StartGround", [ground](GameObject& go) {
         GroundBlock(go, L().start, kContrastStart);
+        LandingPlate(go);
         CellTrigger(go, ground);
         go.AddComponent<Ashvale::Levels::DisplaceGround>();
     });
@@ -215,8 +236,8 @@ void RegisterBoardTemplates() {
         CellTrigger(go, elements);
         go.AddComponent<EndPrefab>();
     });
-    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 0.25f, 1); });
-    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 0.4f, 2); });
+    Registry::RegisterTemplate("WaxPiece", [](GameObject& go) { WaxPiece(go, 1); });
+    Registry::RegisterTemplate("WaxPiece2", [](GameObject& go) { WaxPiece(go, 2); });
     Registry::RegisterTemplate("Teleporter", [elements](GameObject& go) {
         // Stands half a tile lower than the ground: its block reaches the same top.
         Part(go, "Block", "RoundedBox", L().padBase, {0.f, 0.f, 0.f}, {0.96f, 1.f, 0.96f});

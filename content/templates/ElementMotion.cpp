@@ -49,4 +49,16 @@ void FlagWave::Update() {
             glm::angleAxis(glm::radians(0.5f * swayDegrees * std::sin(t * 1.7f - 0.8f)), Engine::Vector3(0.f, 1.f, 0.f)));
 }
 
+void LandingMark::LateUpdate() {
+    if (!tile) return;
+    const Engine::Vector3 at = tile->transform().position();
+    if (at.y > restHeight - 0.06f) {
+        // In place: the tile itself shows; tiles never sink back on their own.
+        gameObject().SetActive(false);
+        return;
+    }
+    transform().SetPosition({at.x, restHeight - 0.01f, at.z});
+    transform().SetRotation(Engine::Quaternion(1.f, 0.f, 0.f, 0.f));
+}
+
 }  // namespace Content

@@ -1,7 +1,7 @@
 #pragma once
 // The small motions that make the board's elements read at a glance: door
 // panels that swing on their animator's triggers, pads whose glow breathes,
-// and the end flag waving on its pole.
+// the end flag waving on its pole, and the marks where floor tiles will land.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +42,18 @@ public:
 private:
     Engine::Color _base{0.f};
     bool _captured = false;
+};
+
+// A faint plate where a floor tile will come to rest: it stays in place
+// while the tile waits below, so a route can be read from the first look,
+// and goes once the tile has flown in.
+class LandingMark : public Engine::Component {
+public:
+    // The tile whose resting place this marks (the mark's parent).
+    Engine::Ref<Engine::GameObject> tile;
+    float restHeight = 0.f;  // the tile's height in place
+
+    void LateUpdate() override;
 };
 
 class FlagWave : public Engine::Component {

@@ -23,28 +23,35 @@ namespace {
 GameObject& Prop(GameObject& parent, const char* name, const char* mesh, const char* material, Vector3 position,
                  Vector3 scale) {
     // The looks a prop keeps when no theme is current.
-    static const std::shared_ptr<Engine::Material> candle =
-        LitLook("Candle", {0.95f, 0.9f, 0.8f, 1.f}, {0.15f, 0.1f, 0.04f, 1.f});
+    static const std::shared_ptr<Engine::Material> lantern =
+        LitLook("Lantern", {0.82f, 0.32f, 0.16f, 1.f}, {0.8f, 0.26f, 0.08f, 1.f});
+    static const std::shared_ptr<Engine::Material> frame = LitLook("Pole", {0.3f, 0.22f, 0.16f, 1.f});
     static const std::shared_ptr<Engine::Material> flame =
         LitLook("Flame", {1.f, 0.75f, 0.4f, 1.f}, {3.f, 1.6f, 0.5f, 1.f});
     static const std::shared_ptr<Engine::Material> leaf =
         LitLook("Leaf", {0.8f, 0.5f, 0.2f, 1.f}, {0.1f, 0.05f, 0.f, 1.f});
     const std::string_view which(material);
     // Themed by the name asked for, not by the fallback's name.
-    GameObject& go = Shape(parent, name, mesh, which == "Flame" ? flame : which == "Leaf" ? leaf : candle, position,
-                           scale, false);
+    const auto& look = which == "Flame" ? flame : which == "Leaf" ? leaf : which == "Pole" ? frame : lantern;
+    GameObject& go = Shape(parent, name, mesh, look, position, scale, false);
     go.GetComponent<Engine::MeshRenderer>()->castShadows = false;
     go.AddComponent<MaterialAsignable>().materialName = material;
     return go;
 }
 
+// A round paper lantern with a dark cap and foot, hanging in the air: nothing
+// like the upright wax candles the child picks up.
 void FloatingCandle(GameObject& parent, Vector3 at, float height, float phase) {
     GameObject& candle = parent.world().CreateGameObject("Floating Candle", &parent.transform());
-    candle.transform().SetLocalPosition(at);
-    Prop(candle, "Wax", "Cylinder", "Candle", {0.f, height * 0.5f, 0.f}, {0.2f, height, 0.2f});
-    Prop(candle, "Flame", "Sphere", "Flame", {0.f, height + 0.09f, 0.f}, {0.08f, 0.16f, 0.08f});
+    candle.transform().SetLocalPosition(at + Vector3(0.f, height, 0.f));
+    Prop(candle, "Shade", "Sphere", "Lantern", {0.f, 0.f, 0.f}, {0.34f, 0.3f, 0.34f});
+    Prop(candle, "Cap", "Box", "Pole", {0.f, 0.16f, 0.f}, {0.16f, 0.05f, 0.16f});
+    Prop(candle, "Foot", "Box", "Pole", {0.f, -0.16f, 0.f}, {0.12f, 0.04f, 0.12f});
+    Prop(candle, "Cord", "Box", "Pole", {0.f, 0.32f, 0.f}, {0.015f, 0.28f, 0.015f});
+    // A glowing bead hangs below, lit like the flame inside.
+    Prop(candle, "Bead", "Sphere", "Flame", {0.f, -0.24f, 0.f}, {0.06f, 0.06f, 0.06f});
     GameObject& glow = parent.world().CreateGameObject("Candle Light", &candle.transform());
-    glow.transform().SetLocalPosition({0.f, height + 0.25f, 0.f});
+    glow.transform().SetLocalPosition({0.f, 0.f, 0.f});
     auto& light = glow.AddComponent<Engine::Light>();
     light.type = Engine::LightType::Point;
     light.color = Engine::Color(1.f, 0.68f, 0.36f, 1.f);
@@ -70,7 +77,7 @@ GameObject& AddBoardDecorations(Engine::World& world, GameObject& parent, int co
     GameObject& decorations = world.CreateGameObject("Decorations", &parent.transform());
     const float w = static_cast<float>(std::max(1, columns));
     const float d = static_cast<float>(std::max(1, rows));
-    // Candles stand just outside the corners, a little above the tiles.
+    // Lanterns hang just outside the corners, a little above the tiles.
     const std::array<Vector3, 4> corners = {Vector3(-1.1f, 0.1f, -0.9f), Vector3(w + 0.1f, 0.1f, -0.9f),
                                             Vector3(-1.1f, 0.1f, d + 0.1f), Vector3(w + 0.1f, 0.1f, d + 0.1f)};
     for (size_t i = 0; i < corners.size(); ++i)

@@ -27,6 +27,7 @@
 #include "game/ui/StartAnimation.h"
 #include "game/ui/SubmitAsClick.h"
 #include "game/ui/WinMenu.h"
+#include "content/ui/EndingNote.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialToggle.h"
 
@@ -299,6 +300,13 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         anim._starSound = Sounds().starChime;
         win.Stars.emplace_back(&anim);
     }
+    // On the last level the panel says the game is finished.
+    GameObject& ending = L::Rect(*card, "Ending", kTop, {0.f, -190.f}, {560.f, 30.f});
+    auto& endingLabel = L::Label(ending, "", 21.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    ending.SetActive(false);
+    auto& note = panel.AddComponent<EndingNote>();
+    note.note = &ending;
+    note.label = &endingLabel;
     GameObject& summary = L::Rect(*card, "Summary", kTop, {0.f, -248.f}, {590.f, 86.f});
     auto& summaryText = L::Label(summary, "", 24.f, Engine::TextAnchor::MiddleCenter, false, L::kMuted);
     summaryText.lineSpacing = 1.3f;

@@ -1,5 +1,7 @@
 #include "content/ui/LevelSelect.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "content/ui/MenuWidgets.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/input/FocusDefect.h"
 #include "game/level/LevelAssets.h"
@@ -41,6 +44,33 @@ Engine::SpritePtr Solid(const std::string& name, Engine::Color c) {
 Engine::SpritePtr EmptyStar() { return Solid("menu/star-empty", L::kMuted); }
 Engine::SpritePtr WonStar() { return Solid("menu/star-won", L::kGold); }
 
+// The level's short name under its number.
+class LevelItemName : public Engine::Component {
+public:
+    Engine::Ref<MenuItem> item;
+    Engine::Ref<Engine::Text> label;
+    void Start() override {
+        if (item && label && item->levelSettings) label->text = item->levelSettings->DisplayName();
+    }
+};
+
+// Names the world shown: its number and the idea it is built on.
+class WorldCaption : public Engine::Component {
+public:
+    Engine::Ref<WorldsNavigation> navigation;
+    Engine::Ref<Engine::Text> label;
+    void Update() override {
+        if (!navigation || !label) return;
+        static const char* const kIdeas[] = {"Wax and walking back", "Keys and doors", "Ice", "Teleporter pads",
+                                             "Everything together"};
+        const int index = navigation->currentIndex;
+        const int count = static_cast<int>(navigation->worlds.size());
+        std::string text = "World " + std::to_string(index + 1) + " of " + std::to_string(std::max(1, count));
+        if (index >= 0 && index < 5) text += ": " + std::string(kIdeas[index]);
+        if (label->text != text) label->text = text;
+    }
+};
+
 void BuildWorld(GameObject& go) {
     auto& rt = go.AddComponent<Engine::RectTransform>();
     rt.sizeDelta = Vector2(kWorldWidth, kWorldHeight);
@@ -66,6 +96,13 @@ void BuildItem(GameObject& go) {
     auto& label = L::Label(button.gameObject(), "0", 46.f, Engine::TextAnchor::MiddleCenter, true);
     label.richText = true;
     item._button = &button;
+    GameObject& nameGo = L::Rect(button.gameObject(), "Name", {0.5f, 0.f}, {0.f, 3.f}, {184.f, 24.f});
+    nameGo.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.f);
+    auto& name = L::Label(nameGo, "", 17.f, Engine::TextAnchor::MiddleCenter);
+    name.raycastTarget = false;
+    auto& naming = go.AddComponent<LevelItemName>();
+    naming.item = &item;
+    naming.label = &name;
     GameObject& stars = L::Rect(go, "Stars", {0.5f, 0.f}, {0.f, 0.f}, {132.f, 38.f});
     for (int i = 0; i < 3; ++i) {
         GameObject& star = L::Rect(stars, "Star" + std::to_string(i + 1), {0.f, 0.5f}, {i * 46.f, 0.f}, {40.f, 38.f});
@@ -127,6 +164,16 @@ LevelSelector BuildLevelSelector(GameObject& parent, Vector2 position) {
     out.root = &root;
     out.navigation = &nav;
     return out;
+}
+
+void AddWorldCaption(GameObject& parent, WorldsNavigation& navigation) {
+    // Under the worlds' strip: which world this is and its idea.
+    GameObject& caption = L::Rect(parent, "WorldName", {0.5f, 0.f}, {0.f, 18.f}, {760.f, 40.f});
+    caption.GetComponent<Engine::RectTransform>()->pivot = Vector2(0.5f, 0.f);
+    auto& captionLabel = L::Label(caption, "", 26.f, Engine::TextAnchor::MiddleCenter, true, L::kGold);
+    auto& naming = caption.AddComponent<WorldCaption>();
+    naming.navigation = &navigation;
+    naming.label = &captionLabel;
 }
 
 }  // namespace Content

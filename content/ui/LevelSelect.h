@@ -22,5 +22,7 @@ struct LevelSelector {
 
 // Builds the strip under `parent`, centred at `position`.
 LevelSelector BuildLevelSelector(Engine::GameObject& parent, Engine::Vector2 position);
+// A caption at the foot of `parent` naming the world shown and its idea.
+void AddWorldCaption(Engine::GameObject& parent, WorldsNavigation& navigation);
 
 }  // namespace Content

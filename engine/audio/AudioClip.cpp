@@ -21,6 +21,7 @@ namespace {
 struct ClipTable {
     std::mutex mutex;
     std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::map<std::string, std::function<AudioClipPtr()>, std::less<>> makers;
 };
 ClipTable& Table() {
     static ClipTable table;
@@ -34,10 +35,28 @@ void AudioClips::Register(AudioClipPtr clip) {
     Table().clips[clip->name()] = std::move(clip);
 }
 
-AudioClipPtr AudioClips::Find(std::string_view name) {
+void AudioClips::RegisterMaker(std::string name, std::function<AudioClipPtr()> make) {
+    if (!make) return;
     std::lock_guard lock(Table().mutex);
-    auto it = Table().clips.find(name);
-    return it == Table().clips.end() ? nullptr : it->second;
+    Table().makers[std::move(name)] = std::move(make);
+}
+
+AudioClipPtr AudioClips::Find(std::string_view name) {
+    std::function<AudioClipPtr()> make;
+    {
+        std::lock_guard lock(Table().mutex);
+        auto it = Table().clips.find(name);
+        if (it != Table().clips.end()) return it->second;
+        auto m = Table().makers.find(name);
+        if (m == Table().makers.end()) return nullptr;
+        make = m->second;
+    }
+    // Made without the lock: other clips stay at hand meanwhile.
+    AudioClipPtr clip = make();
+    if (!clip) return nullptr;
+    std::lock_guard lock(Table().mutex);
+    auto [it, added] = Table().clips.emplace(std::string(name), std::move(clip));
+    return it->second;
 }
 
 std::vector<AudioClipPtr> AudioClips::All() {
@@ -50,6 +69,7 @@ std::vector<AudioClipPtr> AudioClips::All() {
 void AudioClips::Clear() {
     std::lock_guard lock(Table().mutex);
     Table().clips.clear();
+    Table().makers.clear();
 }
 
 }  // namespace Engine

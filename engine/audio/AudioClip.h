@@ -2,6 +2,7 @@
 // A sound as float PCM at the mixer's rate, mono or interleaved stereo, with a
 // name; and the table of clips by name that content fills at start.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,11 @@ AudioClipPtr MakeClip(std::string name, int channels, std::vector<float> samples
 class AudioClips {
 public:
     static void Register(AudioClipPtr clip);
+    // A clip that is made the first time it is asked for (long music that
+    // would slow the start down), then kept like a registered one.
+    static void RegisterMaker(std::string name, std::function<AudioClipPtr()> make);
     static AudioClipPtr Find(std::string_view name);
+    // The clips made so far; a maker's clip once it has been asked for.
     static std::vector<AudioClipPtr> All();
     static void Clear();
 };

@@ -130,7 +130,7 @@ TEST_F(AudioWidgetsTest, ClipSetterHandsTheLevelMusicToThePlayer) {
         world->CreateGameObject("Setter").AddComponent<AudioClipSetterOnAwake>().player = &player;
     }
     ASSERT_TRUE(player.Clip);
-    EXPECT_EQ(player.Clip->name(), "music_moonlit_wax");
+    EXPECT_EQ(player.Clip->name(), LevelAssets::Shipped().FindLevel(2)->SoundBackground());
     // Play() plays what the source holds, and it holds nothing yet.
     EXPECT_FALSE(player.IsPlaying());
 }
@@ -146,7 +146,7 @@ TEST_F(AudioWidgetsTest, LevelMusicStartsLoopingAndFadesInOverOneAndAHalfSeconds
     Frames(1);
     Engine::AudioSource* source = music->audioSource();
     ASSERT_TRUE(source->clip());
-    EXPECT_EQ(source->clip()->name(), "music_hearth_waltz");
+    EXPECT_EQ(source->clip()->name(), LevelAssets::Shipped().FindLevel(3)->SoundBackground());
     EXPECT_TRUE(source->loop());
     EXPECT_EQ(source->outputAudioMixerGroup()->name(), "Songs");
     Frames(44);

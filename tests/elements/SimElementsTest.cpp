@@ -24,8 +24,9 @@ nlohmann::json Sim(const std::string& args) {
 
 }  // namespace
 
+// A board of keys, pads and a door (tests/common/maps/classic-3.csv).
 TEST(SimElements, TheThirdLevelsRouteCarriesTheKeyThroughTheDoorToTheFlag) {
-    const auto j = Sim("--level 3 --moves \"RR UU DD RR R UU DD RR UUUU\"");
+    const auto j = Sim("--level 3 --map " ASHGROVE_TEST_MAPS "/classic-3.csv --moves \"RR UU DD RR R UU DD RR UUUU\"");
     ASSERT_TRUE(j.is_object());
     const auto& moves = j["moves"];
     ASSERT_EQ(moves.size(), 19u);
@@ -52,7 +53,7 @@ TEST(SimElements, TheThirdLevelsRouteCarriesTheKeyThroughTheDoorToTheFlag) {
 
 TEST(SimElements, ALostRouteShowsTheGameOver) {
     // Straight for the flag without the wax: the child melts on the way.
-    const auto j = Sim("--level 1 --moves \"RRRR UU LLLL U\"");
+    const auto j = Sim("--level 1 --map " ASHGROVE_TEST_MAPS "/classic-1.csv --moves \"RRRR UU LLLL U\"");
     ASSERT_TRUE(j.is_object());
     EXPECT_TRUE(j["elements"]["gameOver"].get<bool>());
     EXPECT_FALSE(j["elements"]["won"].get<bool>());

@@ -202,10 +202,10 @@ TEST(Progression, WinningTheLastLevelAllowedGoesBackToTheMainMenu) {
 
 TEST(Progression, EnteringALevelClearsTheRestoreList) {
     Game g;
-    g.gm().currentLevel = Level(2);
+    g.gm().currentLevel = Level(3);
     g.gm().ChargeNextLevel();
     g.Frames(2);
-    // Level 2's wax pieces put themselves on the list.
+    // Level 3's wax piece puts itself on the list.
     const size_t pieces = g.gm().ObjectsUnactive.size();
     ASSERT_GT(pieces, 0u);
     g.gm().AddElementToRestore(&g.world.CreateGameObject("Stray"));

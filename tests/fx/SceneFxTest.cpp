@@ -39,7 +39,8 @@ TEST_F(SceneFx, TheCameraSettlesBehindTheAvatarAndFollowsItsSteps) {
     auto* tracking = Camera().GetComponent<TrackingCamera>();
     ASSERT_TRUE(tracking);
     EXPECT_EQ(tracking->target.get(), &Avatar());
-    scene->Frames(120);
+    // The level opens on the whole board; then the camera comes down to the child.
+    scene->Frames(240);
     const Vector3 start = Avatar().transform().position();
     EXPECT_LT(glm::distance(Camera().transform().position(), start + tracking->offset), 1e-3f);
 

@@ -172,7 +172,7 @@ TEST(ThemeOnLoad, ASceneLoadDrawsAThemeSetsItsSkyAndDressesEveryTileWallAndProp)
     std::set<std::string> asked;
     for (MaterialAsignable* a : scene.world.FindObjectsOfType<MaterialAsignable>()) asked.insert(a->materialName);
     for (const char* name : {"Ground", "Start", "Wall", "Ice", "DoorA", "KeyA", "DoorB", "KeyB", "Wax", "Wick", "Pole",
-                             "Flag", "PadBase", "Pad", "Candle", "Flame", "Leaf"})
+                             "Flag", "PadBase", "Pad", "Lantern", "Flame", "Leaf"})
         EXPECT_TRUE(asked.count(name)) << name;
     EXPECT_GT(checked, 40);
 }

@@ -92,7 +92,7 @@ TEST(LevelCheck, EveryShippedLevelPassesAndIsWonByItsRoute) {
 TEST(LevelCheck, ARouteThatRunsOutOfWaxFailsAndBadArgumentsExitTwo) {
     std::ostringstream out, err;
     // Level 1 without fetching its wax: eleven steps on ten parts.
-    EXPECT_EQ(RunLevelCheck({"--level", "1", "--moves", "RRRR UU LLLL U"}, out, err), 1) << out.str();
+    EXPECT_EQ(RunLevelCheck({"--level", "1", "--moves", "RRRR U LLLL U RRRR"}, out, err), 1) << out.str();
     EXPECT_NE(out.str().find("does not win"), std::string::npos) << out.str();
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"--level"}, {"--level", "x"}, {"--level", "424242"}, {"--map", "m.csv"},

@@ -193,15 +193,17 @@ TEST(LevelCheckWarnings, ALoopingChainIsFound) {
 }
 
 TEST(LevelCheckRoutes, PartsAreCountedAtTheFlagAndInputsAfterTheWinAreNot) {
-    // Level 5's shortest route reaches the flag on its last part.
-    ToolRun r = Levels({"check", "5", "--moves", "RRRRRRRRRR"});
+    // A corridor (tests/common/maps/classic-5.csv) whose shortest route
+    // reaches the flag on its last part.
+    const std::string maps = ASHGROVE_TEST_MAPS;
+    ToolRun r = Levels({"check", "5", "--map", maps + "/classic-5.csv", "--moves", "RRRRRRRRRR"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "the recorded route \"RRRRRRRRRR\" wins in 10 inputs with 0 of 10 parts left")) << r.out;
-    r = Levels({"check", "4", "--moves", "RRRRRRR L U"});
+    r = Levels({"check", "4", "--map", maps + "/classic-4.csv", "--moves", "RRRRRRR L U"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(Has(r.out, "wins in 7 inputs")) << r.out;
     EXPECT_TRUE(Has(r.out, "goes on for 2 inputs after the win")) << r.out;
-    r = Levels({"check", "5", "--moves", "RR R RR U D R R RRR"});
+    r = Levels({"check", "5", "--map", maps + "/classic-5.csv", "--moves", "RR R RR U D R R RRR"});
     EXPECT_TRUE(Has(r.out, "the recorded route takes 12 inputs, the minimum is 10")) << r.out;
 }
 

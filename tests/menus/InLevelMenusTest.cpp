@@ -13,6 +13,7 @@
 #include "game/ui/LevelMenuMgr.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/StartAnimation.h"
+#include "tools/levels/LevelReplay.h"
 #include "game/ui/WinMenu.h"
 
 using Ashgrove::Core::SoundManager;
@@ -409,7 +410,11 @@ TEST(InLevelMenus, WinningTheShippedFirstLevelOpensTheWinPanelAndNextPlaysTheSec
     MenuTest::Options o;
     o.rows.clear();
     Scene s(o);
-    for (char c : std::string("RRRRUUUDLLLLU")) {
+    // The shipped level's own recorded route.
+    const std::optional<std::string> route = ShippedRoute(1);
+    ASSERT_TRUE(route);
+    for (char c : *route) {
+        if (c == ' ') continue;
         const char* key = c == 'R' ? "d" : c == 'L' ? "a" : c == 'U' ? "w" : "s";
         ASSERT_TRUE(s.Step(key)) << c;
     }

@@ -3,6 +3,8 @@
 // opposite move does; R starts the level afresh; the HUD counts the inputs.
 #include <gtest/gtest.h>
 
+#include "game/level/LevelAssets.h"
+
 #include "MenuScene.h"
 #include "engine/ui/Text.h"
 #include "game/avatar/CommandsManager.h"
@@ -159,7 +161,7 @@ TEST(Shortcuts, RestartWorksAfterTheLoss) {
 
 TEST(Shortcuts, HudShowsTheLevelAndCountsInputsButNotRefusedMoves) {
     Scene s;
-    EXPECT_EQ(Hud(s, "LevelTitle"), "Level 1 \xC2\xB7 First Steps");
+    EXPECT_EQ(Hud(s, "LevelTitle"), "Level 1 \xC2\xB7 " + LevelAssets::Shipped().FindLevel(1)->DisplayName());
     EXPECT_EQ(Hud(s, "InputsBackdrop/InputsLabel"), "Moves 0");
     EXPECT_FALSE(s.Step("a"));  // the wall: refused
     EXPECT_EQ(s.Input().inputsUsed, 0);

@@ -48,7 +48,7 @@ TEST(SimBoard, PrintsTheBoardOfTheFirstLevel) {
     EXPECT_EQ(j["frameCount"], 3);
     const auto& board = j["board"];
     EXPECT_TRUE(board["built"].get<bool>());
-    EXPECT_EQ(board["rows"], 6);
+    EXPECT_EQ(board["rows"], 5);
     EXPECT_EQ(board["columns"], 7);
     EXPECT_EQ(board["startPosition"], nlohmann::json::array({1.0, 0.0, 1.0}));
     EXPECT_FALSE(board["legend"].empty());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,14 @@ const std::vector<std::string> kExpected = {
     "fx_wax_step",      "fx_wax_step_reverse", "fx_low_parts_heartbeat", "fx_melt_shimmer",   "fx_restore_shimmer",
     "fx_wax_pickup",    "fx_door_open",        "fx_teleport",            "fx_ice_slide",      "fx_win_sparkle",
     "fx_win_chime",     "music_win_tune",      "fx_game_over",           "fx_star_chime",     "ui_click",
-    "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz",
-    "fx_wall_bump"};
+    "ui_resume",        "music_ember_lullaby", "music_moonlit_wax",      "music_hearth_waltz", "music_title_theme",
+    "music_frost_chimes", "music_pad_dance", "fx_wall_bump"};
+
+bool IsMusicLoop(const std::string& name) {
+    for (auto m : Content::MusicNames())
+        if (m == name) return true;
+    return false;
+}
 
 // One channel of a clip.
 std::vector<float> Channel(const Engine::AudioClip& c, int ch) {
@@ -45,7 +52,11 @@ TEST_P(EachSound, ExistsWithSaneLoudnessAndNoClipping) {
     EXPECT_EQ(clip->name(), GetParam());
     EXPECT_EQ(clip->frequency(), 48000);
     EXPECT_GT(clip->length(), 0.03f);
-    EXPECT_LT(clip->length(), 12.f);
+    // Effects are short; the music loops are long enough not to tire.
+    if (IsMusicLoop(GetParam()))
+        EXPECT_GE(clip->length(), 30.f);
+    else
+        EXPECT_LT(clip->length(), 12.f);
     float peak = 0;
     for (float s : clip->samples()) {
         ASSERT_TRUE(std::isfinite(s));
@@ -86,8 +97,77 @@ INSTANTIATE_TEST_SUITE_P(GameSounds, EachSound, ::testing::ValuesIn(kExpected),
 TEST(GameSoundsTest, EveryClipIsRegisteredByName) {
     Content::RegisterSounds();
     auto all = Content::Sounds().All();
-    EXPECT_EQ(all.size(), kExpected.size());
+    EXPECT_EQ(all.size() + Content::MusicNames().size(), kExpected.size());
     for (const auto& name : kExpected) EXPECT_EQ(Engine::AudioClips::Find(name), Content::FindSound(name)) << name;
+}
+
+TEST(GameSoundsTest, MusicIsMadeOnFirstUseAndOnlyOnce) {
+    Engine::AudioClips::Clear();
+    Content::RegisterSounds();
+    auto made = [] {
+        size_t n = 0;
+        for (const auto& clip : Engine::AudioClips::All()) n += IsMusicLoop(clip->name());
+        return n;
+    };
+    EXPECT_EQ(made(), 0u) << "the start makes no music";
+    auto first = Engine::AudioClips::Find("music_pad_dance");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(made(), 1u);
+    EXPECT_EQ(Engine::AudioClips::Find("music_pad_dance"), first);
+    EXPECT_EQ(Content::FindSound("music_pad_dance"), first);
+}
+
+// Each world has its own tune, the menus another.
+TEST(GameSoundsTest, EveryWorldHasItsOwnTuneAndTheMenusAnother) {
+    std::set<std::string> tunes;
+    const auto levels = LevelAssets::Shipped().Levels();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        tunes.insert(levels[i]->SoundBackground());
+        // Levels of one world share their tune.
+        if (i % 6) EXPECT_EQ(levels[i]->SoundBackground(), levels[i - i % 6]->SoundBackground()) << i;
+    }
+    EXPECT_EQ(tunes.size(), (levels.size() + 5) / 6);
+    EXPECT_FALSE(tunes.count("music_title_theme"));
+}
+
+// A loop that repeats one bar tires at once: the quarters of each loop differ
+// from each other as much as different music does.
+TEST(GameSoundsTest, MusicLoopsAreMadeOfPhrasesNotOneBarRepeated) {
+    for (auto name : Content::MusicNames()) {
+        auto s = Channel(*Content::FindSound(name), 0);
+        const size_t q = s.size() / 4;
+        double energy = 0;
+        for (size_t i = 0; i < q; ++i) energy += double(s[i]) * s[i];
+        for (int k = 1; k < 4; ++k) {
+            double diff = 0;
+            for (size_t i = 0; i < q; ++i) {
+                double d = double(s[i]) - s[k * q + i];
+                diff += d * d;
+            }
+            EXPECT_GT(diff / energy, 0.3) << name << ": quarter " << k << " repeats the first";
+        }
+    }
+}
+
+// Small speakers play little below 150 Hz: the heartbeat keeps a good share
+// of its energy above that (a four-pole high-pass at 150 Hz).
+TEST(GameSoundsTest, HeartbeatIsHeardAbove150Hertz) {
+    auto s = Channel(*Content::FindSound("fx_low_parts_heartbeat"), 0);
+    double total = 0;
+    for (float v : s) total += double(v) * v;
+    std::vector<double> x(s.begin(), s.end());
+    const double rc = 1.0 / (2.0 * 3.14159265358979 * 150.0), dt = 1.0 / 48000.0, a = rc / (rc + dt);
+    for (int stage = 0; stage < 4; ++stage) {
+        double y = 0, prev = 0;
+        for (double& v : x) {
+            y = a * (y + v - prev);
+            prev = v;
+            v = y;
+        }
+    }
+    double high = 0;
+    for (double v : x) high += v * v;
+    EXPECT_GT(high / total, 0.03);
 }
 
 TEST(GameSoundsTest, EveryLevelNamesALoopingTune) {
@@ -95,7 +175,7 @@ TEST(GameSoundsTest, EveryLevelNamesALoopingTune) {
         auto clip = Content::FindSound(level->SoundBackground());
         ASSERT_TRUE(clip) << "level " << level->Number() << " names \"" << level->SoundBackground() << "\"";
         EXPECT_TRUE(Content::IsLoopingSound(clip->name()));
-        EXPECT_GE(clip->length(), 4.f);
+        EXPECT_GE(clip->length(), 30.f);
         EXPECT_EQ(clip->channels(), 2);
     }
 }
@@ -103,7 +183,9 @@ TEST(GameSoundsTest, EveryLevelNamesALoopingTune) {
 // Noise crosses zero about every other sample; tones of a few hundred hertz
 // far less often.
 TEST(GameSoundsTest, MusicIsMadeOfTonesNotNoise) {
-    for (auto name : {"music_ember_lullaby", "music_moonlit_wax", "music_hearth_waltz", "music_win_tune"}) {
+    std::vector<std::string_view> names = Content::MusicNames();
+    names.push_back("music_win_tune");
+    for (auto name : names) {
         auto s = Channel(*Content::FindSound(name), 0);
         size_t crossings = 0;
         for (size_t i = 1; i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
@@ -111,12 +193,12 @@ TEST(GameSoundsTest, MusicIsMadeOfTonesNotNoise) {
     }
 }
 
-TEST(GameSoundsTest, TheThreeTunesAreDifferent) {
-    auto a = Content::FindSound("music_ember_lullaby"), b = Content::FindSound("music_moonlit_wax"),
-         c = Content::FindSound("music_hearth_waltz");
-    EXPECT_NE(a->samples(), b->samples());
-    EXPECT_NE(b->samples(), c->samples());
-    EXPECT_NE(a->samples(), c->samples());
+TEST(GameSoundsTest, TheTunesAreDifferent) {
+    const auto& names = Content::MusicNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_NE(Content::FindSound(names[i])->samples(), Content::FindSound(names[j])->samples())
+                << names[i] << " " << names[j];
 }
 
 TEST(GameSoundsTest, RecipesAreDeterministic) {

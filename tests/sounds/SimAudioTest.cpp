@@ -77,7 +77,8 @@ TEST(SimAudioTest, DumpClipsWritesEverySoundAsAWavFile) {
     ASSERT_EQ(status, 0) << out;
     auto report = nlohmann::json::parse(out);
     EXPECT_TRUE(report["ok"].get<bool>());
-    EXPECT_EQ(report["clips"].size(), Content::Sounds().All().size());
+    // The short sounds and every music loop, which a dump makes at once.
+    EXPECT_EQ(report["clips"].size(), Content::Sounds().All().size() + Content::MusicNames().size());
     for (const auto& clip : Content::Sounds().All()) {
         auto wav = Engine::ReadWav(dir / (clip->name() + ".wav"));
         ASSERT_TRUE(wav) << clip->name();

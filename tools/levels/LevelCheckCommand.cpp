@@ -12,6 +12,7 @@
 #include "game/rules/Solver.h"
 #include "game/rules/level/LevelBoard.h"
 #include "tools/levels/LevelLint.h"
+#include "tools/levels/LevelMeasures.h"
 #include "tools/levels/LevelReplay.h"
 #include "tools/levels/LevelSolveReport.h"
 
@@ -29,6 +30,7 @@ struct Arguments {
     std::optional<int> parts;
     std::string legend = "Default";
     bool json = false;
+    bool summary = false;
     size_t budget = SolveOptions{}.stateBudget;
 };
 
@@ -45,6 +47,8 @@ void Describe(CLI::App& app, Arguments& a) {
     check->add_option("--map", a.map, "check this colour map under the one level's record")->check(CLI::ExistingFile);
     check->add_option("--moves", a.moves, "replay this route instead of the one in Data/solutions.json");
     check->add_option("--budget", a.budget, "states the solver may search (default 2000000)")->check(CLI::PositiveNumber);
+    check->add_flag("--summary", a.summary,
+                    "print per level: size, minimum inputs, dead ends, parts left, pieces needed, star times");
 
     for (const char* name : {"solve", "hint"}) {
         const bool solve = std::string(name) == "solve";
@@ -193,8 +197,9 @@ RouteCheck ReplayInScene(const LevelSettings& level, const std::vector<Direction
 
 // Lints one level, solves it, replays the solver's route and the recorded
 // one; prints what it found.
-bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& mapText,
-                const std::optional<std::string>& routeText, const SolveOptions& options, std::ostream& out) {
+bool CheckLevel(const LevelSettings& level, LevelPlace place, const std::optional<std::string>& mapText,
+                const std::optional<std::string>& routeText, const SolveOptions& options, bool summary,
+                std::ostream& out) {
     const std::string name = "level " + level.MapName();
     std::optional<std::string> text = mapText ? mapText : Engine::Resources::LoadText(level.MapName());
     if (!text) {
@@ -226,6 +231,7 @@ bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& ma
     ok = ok && lint.Clean();
 
     std::optional<int> minimum;
+    std::optional<LevelMeasures> measures;
     if (ok) {
         std::string error;
         std::optional<Board> board;
@@ -238,6 +244,7 @@ bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& ma
             return false;
         }
         const LevelReport report = SolveLevel(*board, options);
+        measures = MeasuresFromReport(*board, report);
         for (const std::string& line : SolveReportLines(*board, report)) out << name << ": " << line << "\n";
         for (const std::string& w : SolveReportWarnings(*board, report)) out << name << ": warning: " << w << "\n";
         if (!report.solvable) {
@@ -278,6 +285,16 @@ bool CheckLevel(const LevelSettings& level, const std::optional<std::string>& ma
                     << " inputs, the minimum is " << *minimum << "\n";
         }
     }
+    // What the level set asks of each level: star times by the rule, an
+    // optimal recorded route, every element needed, the worlds' curve.
+    // A map still being drawn (--map) is measured but not yet held to them.
+    if (measures && !mapText) {
+        for (const std::string& p : DesignProblems(level, *measures, place, route)) {
+            out << name << ": FAIL: " << p << "\n";
+            ok = false;
+        }
+    }
+    if (measures && summary) PrintSummaryLine(out, level, *measures, place);
     for (const auto& n : lint.notes) out << name << ": " << n << "\n";
     out << name << ": " << (ok ? "ok" : "FAIL") << "\n";
     return ok;
@@ -325,8 +342,25 @@ int RunCheck(const Arguments& a, const Engine::LogCapture& loading, std::ostream
     if (auto loop = LintLevelChain(assets)) out << "levels: warning: " << *loop << "\n";
     SolveOptions options;
     options.stateBudget = a.budget;
+    // A level's world is its place in the chain, six levels a world.
+    std::vector<const LevelSettings*> chain;
+    {
+        std::set<const LevelSettings*> seen;
+        for (const LevelSettings* l = assets.FirstLevel(); l && seen.insert(l).second; l = l->NextLevel())
+            chain.push_back(l);
+    }
+    auto placeOf = [&](const LevelSettings* l) {
+        LevelPlace p;
+        for (size_t i = 0; i < chain.size(); ++i)
+            if (chain[i] == l) {
+                p.world = static_cast<int>(i / 6) + 1;
+                p.indexInWorld = static_cast<int>(i % 6) + 1;
+            }
+        return p;
+    };
     bool all = true;
-    for (const LevelSettings* l : levels) all = CheckLevel(*l, mapText, a.moves, options, out) && all;
+    for (const LevelSettings* l : levels)
+        all = CheckLevel(*l, placeOf(l), mapText, a.moves, options, a.summary, out) && all;
     return all ? 0 : 1;
 }
 
