@@ -362,12 +362,18 @@ async function runAll(browser, url) {
     await sleep(1500);
     const at = async () => (await page.evaluate(() => window.ashgrove.object('Pipkin'))).position;
     const from = await at();
-    // Level 2 starts with a step to the right; D is held until it starts.
-    await page.keyboard.down('d');
-    const moved = await page.waitForFunction((x) => window.ashgrove.object('Pipkin').position[0] > x + 0.1,
-      { timeout: 5000, polling: 30 }, from[0]).then(() => true, () => false);
-    await page.keyboard.up('d');
-    assert(moved, `pressing D left the avatar at ${from}`);
+    // The level won before is followed by the next one; its route's first
+    // move is held on its key until the step starts.
+    const routes = JSON.parse(fs.readFileSync(path.join(root, 'Assets', 'Data', 'solutions.json'), 'utf8')).routes;
+    const first = routes['2'].trim()[0];
+    const key = { U: 'w', D: 's', L: 'a', R: 'd' }[first];
+    await page.keyboard.down(key);
+    const moved = await page.waitForFunction((p) => {
+      const q = window.ashgrove.object('Pipkin').position;
+      return Math.abs(q[0] - p[0]) + Math.abs(q[2] - p[2]) > 0.1;
+    }, { timeout: 5000, polling: 30 }, from).then(() => true, () => false);
+    await page.keyboard.up(key);
+    assert(moved, `pressing ${key.toUpperCase()} left the avatar at ${from}`);
   });
 
   await test('the page follows a resize and a rotation', async () => {
