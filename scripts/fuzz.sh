@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD=$ROOT/build/fuzz
-TARGETS=(colormap image levels legend theme settings progress actions script)
+# FUZZ_TARGETS="image levels" picks some of them.
+read -r -a TARGETS <<< "${FUZZ_TARGETS:-colormap image levels legend theme settings progress actions script}"
 JOBS=${JOBS:-4}
 
 seeds_of() {
@@ -43,6 +44,7 @@ gather_seeds() {
 }
 
 build() {
+  mkdir -p "$ROOT/build"
   cmake --preset fuzz > "$ROOT/build/fuzz-configure.log" 2>&1 || { cat "$ROOT/build/fuzz-configure.log"; exit 1; }
   cmake --build --preset fuzz -j "$JOBS"
 }

@@ -29,6 +29,8 @@ public:
     static const std::vector<std::shared_ptr<Command>>& History();
 
     void StartRewindCommands(PlayerMovement& playerMovement, std::function<void()> onComplete);
+    // This level's history, oldest first, whichever world runs now.
+    const std::vector<std::shared_ptr<Command>>& Entered() const { return _movementsCommandsEntered; }
 
     void Awake() override;
     void OnDestroy() override;

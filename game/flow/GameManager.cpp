@@ -86,6 +86,14 @@ void GameManager::LoadLevelSettings(int actualLevel) {
             break;
         }
     }
+    // A record the chain does not reach (a link its author got wrong) is
+    // still the level of that number, not the first one in its place.
+    if (!found)
+        for (const LevelSettings* l : _levelSettings)
+            if (l && l->Number() == actualLevel) {
+                found = l;
+                break;
+            }
     currentLevel = found ? found : firstLevel;
 }
 

@@ -131,9 +131,11 @@ std::optional<CellSpec> CellFromChar(char c) {
         case 'E': s.feature = Feature::End; return s;
         case '~': s.feature = Feature::Ice; return s;
         case 'a':
-        case 'b': s.feature = Feature::Key; s.value = c - 'a'; return s;
+        case 'b':
+        case 'c': s.feature = Feature::Key; s.value = c - 'a'; return s;
         case 'A':
         case 'B':
+        case 'C':
             s.feature = Feature::Door;
             s.blocked = true;
             s.value = c - 'A';

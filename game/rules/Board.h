@@ -144,7 +144,7 @@ private:
 
 // A board written as text, one line per row, the first line the row z = 0:
 //   '.' floor   '#' wall   'O' hole   'S' start   'E' end flag   '~' ice
-//   'a' 'b' keys and 'A' 'B' their doors (links 0 and 1)
+//   'a' 'b' 'c' keys and 'A' 'B' 'C' their doors (links 0, 1 and 2)
 //   '1' '2' wax pieces of that value   'p' 'q' 'r' 't' pads (four pair colours)
 // Throws std::invalid_argument for an unknown character or ragged lines.
 Board BoardFromText(const std::vector<std::string>& rows, int parts = 10);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace Ashgrove::Rules {
 
@@ -12,15 +13,17 @@ namespace {
 // input leads).
 class Explorer {
 public:
-    Explorer(const Board& board, const SolveOptions& options, bool keepEdges)
-        : board_(board), options_(options), keepEdges_(keepEdges) {
+    // `hopeless`: states already known to lead to no win, passed over.
+    Explorer(const Board& board, const SolveOptions& options, bool keepEdges,
+             const std::unordered_set<State, StateHash>* hopeless = nullptr)
+        : board_(board), options_(options), keepEdges_(keepEdges), hopeless_(hopeless) {
         slots_.assign(1u << 12, -1);
     }
 
     // Runs from `root`. With `stopAtWin` the search ends with the layer in
     // which the flag is first reached.
     void Run(const State& root, bool stopAtWin) {
-        Add(root, -1, Direction::Up, 0);
+        Add(Normal(root), -1, Direction::Up, 0);
         count_[0] = 1;
         for (size_t head = 0; head < states_.size(); ++head) {
             const int i = static_cast<int>(head);
@@ -32,10 +35,18 @@ public:
                 continue;
             }
             for (Direction in : kDirections) {
-                const State next = Play(board_, s, in).state;
+                const StepResult step = Play(board_, s, in);
+                if (step.Has(kHistoryFull) && !options_.ignoreWax) {
+                    // Past what a state holds: that way is not searched.
+                    capped_ = true;
+                    if (keepEdges_) edges_[head][static_cast<size_t>(in)] = -1;
+                    continue;
+                }
+                const State next = Normal(step.state);
                 int j = i;
                 if (!(next == s)) {
                     j = Find(next);
+                    if (j < 0 && hopeless_ && hopeless_->count(next)) continue;
                     if (j < 0) {
                         if (states_.size() >= options_.stateBudget) {
                             exhausted_ = true;
@@ -55,6 +66,8 @@ public:
     }
 
     bool exhausted() const { return exhausted_; }
+    // Some input led past the longest history a state holds.
+    bool capped() const { return capped_; }
     int winDepth() const { return winDepth_; }
     size_t size() const { return states_.size(); }
     const State& state(size_t i) const { return states_[i]; }
@@ -73,6 +86,18 @@ public:
     }
 
 private:
+    // Without wax what the history and the parts say is forgotten.
+    State Normal(State s) const {
+        if (!options_.ignoreWax) return s;
+        s.melted = 0;
+        s.skipMelt = false;
+        s.lost = false;
+        s.historyLength = 0;
+        s.history = {};
+        s.piecesTaken = 0;
+        return s;
+    }
+
     int Find(const State& s) const {
         const size_t mask = slots_.size() - 1;
         for (size_t at = Hash(s) & mask;; at = (at + 1) & mask) {
@@ -108,6 +133,7 @@ private:
     const Board& board_;
     SolveOptions options_;
     bool keepEdges_;
+    const std::unordered_set<State, StateHash>* hopeless_;
     std::vector<State> states_;
     std::vector<int> depth_;
     std::vector<int> parent_;
@@ -116,6 +142,7 @@ private:
     std::vector<std::array<int, 4>> edges_;
     std::vector<int> slots_;
     bool exhausted_ = false;
+    bool capped_ = false;
     int winDepth_ = -1;
 };
 
@@ -140,8 +167,25 @@ void TakeWins(const Explorer& e, const Board& board, ShortestWin& out) {
 
 }  // namespace
 
+namespace {
+
+// FindShortestWin, passing over states known to be hopeless; a search that
+// finds no win adds every state it met to them.
+ShortestWin Shortest(const Board& board, const State& from, const SolveOptions& options,
+                     std::unordered_set<State, StateHash>* hopeless);
+
+}  // namespace
+
 ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOptions& options) {
-    Explorer e(board, options, false);
+    return Shortest(board, from, options, nullptr);
+}
+
+namespace {
+
+ShortestWin Shortest(const Board& board, const State& from, const SolveOptions& options,
+                     std::unordered_set<State, StateHash>* hopeless) {
+    if (hopeless && hopeless->count(from)) return {};
+    Explorer e(board, options, false, hopeless);
     e.Run(from, true);
     ShortestWin out;
     if (from.won) {
@@ -155,6 +199,8 @@ ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOp
     TakeWins(e, board, out);
     out.routes = std::min(out.routes, options.routeCountCap);
     out.routesCapped = out.routes >= options.routeCountCap;
+    // Beyond the longest history a win might still lie.
+    if (e.capped() && !out.found) out.exhausted = true;
     if (e.exhausted()) {
         // A win found before the budget ran out is still a shortest one, but
         // its layer was not searched to the end.
@@ -163,8 +209,12 @@ ShortestWin FindShortestWin(const Board& board, const State& from, const SolveOp
         else
             out.exhausted = true;
     }
+    if (hopeless && !out.found && !out.exhausted)
+        for (size_t i = 0; i < e.size(); ++i) hopeless->insert(e.state(i));
     return out;
 }
+
+}  // namespace
 
 const char* ToString(ElementNeed::Kind kind) {
     switch (kind) {
@@ -183,7 +233,7 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
     Explorer all(board, options, true);
     all.Run(start, false);
     r.states = all.size();
-    r.complete = !all.exhausted();
+    r.complete = !all.exhausted() && !all.capped();
     ShortestWin best;
     if (r.complete) {
         TakeWins(all, board, best);
@@ -195,13 +245,14 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
         std::vector<int> firstIn(n + 1, 0);
         for (size_t i = 0; i < n; ++i)
             for (int j : all.edges(i))
-                if (j != static_cast<int>(i)) ++firstIn[static_cast<size_t>(j) + 1];
+                if (j >= 0 && j != static_cast<int>(i)) ++firstIn[static_cast<size_t>(j) + 1];
         for (size_t i = 0; i < n; ++i) firstIn[i + 1] += firstIn[i];
         std::vector<int> from(static_cast<size_t>(firstIn[n]));
         std::vector<int> fill(firstIn.begin(), firstIn.end() - 1);
         for (size_t i = 0; i < n; ++i)
             for (int j : all.edges(i))
-                if (j != static_cast<int>(i)) from[static_cast<size_t>(fill[static_cast<size_t>(j)]++)] = static_cast<int>(i);
+                if (j >= 0 && j != static_cast<int>(i))
+                    from[static_cast<size_t>(fill[static_cast<size_t>(j)]++)] = static_cast<int>(i);
         std::vector<char> winnable(n, 0);
         std::vector<int> open;
         for (size_t i = 0; i < n; ++i)
@@ -224,7 +275,7 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
             if (!winnable[i] || all.state(i).Over()) continue;
             ++r.winnableStates;
             for (int j : all.edges(i))
-                if (!winnable[static_cast<size_t>(j)]) ++r.deadEnds;
+                if (j >= 0 && !winnable[static_cast<size_t>(j)]) ++r.deadEnds;
         }
     } else {
         best = FindShortestWin(board, start, options);
@@ -242,8 +293,9 @@ LevelReport SolveLevel(const Board& board, const SolveOptions& options) {
             more.found || !more.exhausted)
             r.solvableWithOneMorePart = more.found;
 
-    const Board unlimited = board.WithParts(250);
-    const ShortestWin free = FindShortestWin(unlimited, StartState(unlimited), options);
+    SolveOptions endless = options;
+    endless.ignoreWax = true;
+    const ShortestWin free = FindShortestWin(board, StartState(board), endless);
     if (free.found) {
         r.minMovesIgnoringWax = free.moves;
         r.budgetMatters = !r.solvable || r.minMoves > free.moves;
@@ -295,8 +347,10 @@ Hint NextInput(const Board& board, const State& state, const SolveOptions& optio
         at = Play(board, at, Reverse(at.HistoryAt(at.historyLength - 1))).state;
         first = 1;
     }
+    // The way back often meets what an earlier search already found hopeless.
+    std::unordered_set<State, StateHash> hopeless;
     for (int undos = first;; ++undos) {
-        const ShortestWin w = FindShortestWin(board, at, options);
+        const ShortestWin w = Shortest(board, at, options, &hopeless);
         h.exhausted = h.exhausted || w.exhausted;
         if (w.found) {
             if (undos == 0) {

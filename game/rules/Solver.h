@@ -24,6 +24,11 @@ namespace Ashgrove::Rules {
 struct SolveOptions {
     size_t stateBudget = 2'000'000;
     uint64_t routeCountCap = 1'000'000;  // optimal routes are counted up to this
+    // Play as if wax were endless: no part melts, nothing is lost. Where the
+    // child goes never depends on the history or the parts (a step back is
+    // the same step as any other), so states then forget both, and the
+    // search is small.
+    bool ignoreWax = false;
 };
 
 // The shortest way to the flag from one state.
@@ -71,7 +76,11 @@ struct LevelReport {
     uint64_t deadEnds = 0;
     uint64_t winnableStates = 0;
     size_t states = 0;             // distinct states reachable from the start (searched)
-    bool complete = true;          // every reachable state fit the budget; if not, deadEnds is unknown
+    // Every reachable state was searched: they fit the budget, and no history
+    // grew past the 64 moves a state holds (a refused step back gives a
+    // part back, so wandering on ice can lengthen it without end). If not,
+    // deadEnds is unknown.
+    bool complete = true;
 };
 LevelReport SolveLevel(const Board& board, const SolveOptions& options = {});
 

@@ -19,6 +19,8 @@ constexpr float kTeleportLockout = 0.5f; // seconds after a teleport in which pa
 // wants them to overlap by more than 1e-4 to touch.
 constexpr float kTouch = 0.6f - 1e-4f;
 constexpr float kKeyReach = 1.5f;
+// A hundred seconds of sliding: longer than any slide that ends.
+constexpr int kEndlessPasses = 5000;
 
 struct Vec {
     float x = 0.f;
@@ -95,6 +97,8 @@ Touching TouchedAt(Vec at, float height) {
     return out;
 }
 
+void Finish(const Board& board, State& s, uint16_t flying, uint32_t& events);
+
 // Runs a step that has started from the child's tile toward `target`.
 void RunStep(const Board& board, State& s, Direction dir, Tile target, uint32_t& events) {
     Vec initial{static_cast<float>(s.x), static_cast<float>(s.z)};
@@ -169,12 +173,25 @@ void RunStep(const Board& board, State& s, Direction dir, Tile target, uint32_t&
         timer += kPhysicsStep;
         CheckKeys(board, s, at, height, flying);
         if (timer > stepTime) break;
+        if (pass >= kEndlessPasses) {
+            // Ice that leads into a pad whose twin leads back onto it: the
+            // slide never ends, and no input is taken again.
+            s.lost = true;
+            events |= kEndless | kLost;
+            return;
+        }
     }
 
     // The child snaps onto the nearest tile (halves upward, toward zero).
     s.x = static_cast<int16_t>(std::trunc(at.x + 0.5f));
     s.z = static_cast<int16_t>(std::trunc(at.z + 0.5f));
     s.lifted = std::trunc(height + 0.5f) >= 1.f;
+    Finish(board, s, flying, events);
+}
+
+// The end of a step: the loss, and the keys that fly reach their doors
+// before the next input.
+void Finish(const Board& board, State& s, uint16_t flying, uint32_t& events) {
     if (s.melted >= board.parts() && !s.won) {
         s.lost = true;
         events |= kLost;
@@ -193,7 +210,50 @@ void RunStep(const Board& board, State& s, Direction dir, Tile target, uint32_t&
     }
 }
 
+// The same step when its tile holds nothing that moves the child on or is
+// taken on the way: no ice, no pad, no key lying there. The child enters the
+// tile, whatever lies there acts, and it stands there. A carried key can only
+// come within reach where the step ends: along a straight step between two
+// tiles the distance to another tile is least at one end, and the child
+// stood at the other end before.
 }  // namespace
+
+namespace detail {
+bool followEveryPass = false;
+}
+
+namespace {
+
+bool PlainStep(const Board& board, const State& s, Tile target) {
+    const BoardCell* c = board.At(target.x, target.z);
+    return s.lifted || !c || (!c->ice && c->pad < 0 && (c->key < 0 || ((s.keysHeld >> c->key) & 1u)));
+}
+
+void RunPlainStep(const Board& board, State& s, Tile target, uint32_t& events) {
+    const BoardCell* c = s.lifted ? nullptr : board.At(target.x, target.z);
+    if (c && c->piece >= 0 && !s.PieceTaken(c->piece)) {
+        s.piecesTaken |= 1u << c->piece;
+        events |= kPieceTaken;
+        Restore(s, board.pieces()[static_cast<size_t>(c->piece)].value, events);
+    }
+    if (c && c->end && !s.won) {
+        s.won = true;
+        events |= kWon;
+    }
+    s.x = static_cast<int16_t>(std::trunc(static_cast<float>(target.x) + 0.5f));
+    s.z = static_cast<int16_t>(std::trunc(static_cast<float>(target.z) + 0.5f));
+    Finish(board, s, 0, events);
+}
+
+void Step(const Board& board, State& s, Direction dir, Tile target, uint32_t& events) {
+    if (!detail::followEveryPass && PlainStep(board, s, target))
+        RunPlainStep(board, s, target, events);
+    else
+        RunStep(board, s, dir, target, events);
+}
+
+}  // namespace
+
 
 std::vector<Direction> State::History() const {
     std::vector<Direction> out;
@@ -253,7 +313,7 @@ StepResult Play(const Board& board, const State& state, Direction input) {
             return r;
         }
         r.events |= kMoved;
-        RunStep(board, s, input, target, r.events);
+        Step(board, s, input, target, r.events);
         return r;
     }
     if (!open) {
@@ -268,7 +328,7 @@ StepResult Play(const Board& board, const State& state, Direction input) {
     }
     PushHistory(s, input, r.events);
     r.events |= kMoved;
-    RunStep(board, s, input, target, r.events);
+    Step(board, s, input, target, r.events);
     return r;
 }
 
@@ -281,9 +341,9 @@ State StateAfterInputs(const Board& board, const std::vector<Direction>& inputs)
 std::vector<const char*> EventNames(uint32_t events) {
     static constexpr const char* kNames[] = {"moved", "undone",   "refused", "melted", "restored",
                                              "key taken", "door opened", "teleported", "slid", "piece taken",
-                                             "won", "lost", "ignored", "history full"};
+                                             "won", "lost", "ignored", "history full", "endless"};
     std::vector<const char*> out;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 15; ++i)
         if (events & (1u << i)) out.push_back(kNames[i]);
     return out;
 }

@@ -21,7 +21,9 @@
 //  - A key that is carried flies to its door as soon as the child comes
 //    within 1.5 of that door, also on the way, and the door opens.
 //  - A step that ends with no part left, the flag not reached, loses.
-//  - After a win or a loss inputs do nothing.
+//  - After a win or a loss inputs do nothing. A step that never ends (ice
+//    carrying the child into a pad whose twin leads back onto the ice) takes
+//    no input ever again: the rules count it as lost.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +96,7 @@ enum Event : uint32_t {
     kLost = 1u << 11,
     kIgnored = 1u << 12,      // the level was already over
     kHistoryFull = 1u << 13,  // the move was played but the history holds no more (a model limit)
+    kEndless = 1u << 14,      // the step never ends (ice and pads in a loop): counted as lost
 };
 
 struct StepResult {
@@ -108,6 +111,12 @@ StepResult Play(const Board& board, const State& state, Direction input);
 // The state after playing `inputs` from the start, one at a time: how the
 // game's own input history becomes a state to solve from.
 State StateAfterInputs(const Board& board, const std::vector<Direction>& inputs);
+
+namespace detail {
+// Steps onto plain tiles take a short cut that gives the same state; set,
+// every step is followed pass by pass (tests compare the two).
+extern bool followEveryPass;
+}  // namespace detail
 
 // The names of the event bits set in `events`, e.g. "moved melted slid".
 std::vector<const char*> EventNames(uint32_t events);

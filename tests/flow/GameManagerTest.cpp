@@ -165,6 +165,8 @@ TEST(GameManagerLife, LevelsAreFoundAlongTheChainEvenWhenItLoops) {
     three.SetNextLevel(&one);
     alone.SetNextLevel(&alone);
     Game g;
+    // Only the chain: no other records.
+    g.gm()._levelSettings.clear();
     struct Case {
         const LevelSettings* first;
         int asked;
@@ -175,5 +177,19 @@ TEST(GameManagerLife, LevelsAreFoundAlongTheChainEvenWhenItLoops) {
         g.gm().firstLevel = c.first;
         g.gm().LoadLevelSettings(c.asked);
         EXPECT_EQ(g.gm().currentLevel, c.selected) << c.asked;
+    }
+}
+
+TEST(GameManagerLife, ARecordTheChainDoesNotReachIsStillFoundByItsNumber) {
+    // Level 1's link was unreadable, so the chain ends at 1; 2 and 3 still exist.
+    LevelSettings one(1, {}, 10, 20, nullptr, nullptr, ""), two(2, {}, 10, 20, nullptr, nullptr, ""),
+        three(3, {}, 10, 20, nullptr, nullptr, "");
+    two.SetNextLevel(&three);
+    Game g;
+    g.gm().firstLevel = &one;
+    g.gm()._levelSettings = {&one, &two, &three};
+    for (auto [asked, selected] : {std::pair{2, &two}, std::pair{3, &three}, std::pair{1, &one}, std::pair{9, &one}}) {
+        g.gm().LoadLevelSettings(asked);
+        EXPECT_EQ(g.gm().currentLevel, selected) << asked;
     }
 }

@@ -170,6 +170,14 @@ TEST(LevelCheckWarnings, BrokenMapsAreToldWhatIsWrong) {
     }
 }
 
+TEST(LevelCheckWarnings, SolveCarriesTheLintToo) {
+    const MapFile map({"#########", "#Sp#p#E.#", "#.#####.#", "#.......#", "#########"});
+    const nlohmann::json j = Solve(map);
+    bool found = false;
+    for (const auto& line : j["lint"]) found = found || Has(line.get<std::string>(), "inside the wall at (5, 1)");
+    EXPECT_TRUE(found) << j["lint"].dump();
+}
+
 TEST(LevelCheckWarnings, RaggedLinesAreReported) {
     const std::string path = (std::filesystem::temp_directory_path() / "ashgrove-levels-ragged.csv").string();
     std::ofstream(path) << ColorMapTextFromRows({"#####", "#S.E#", "#####"}, Legend()) << ",1-1-1";
@@ -205,6 +213,14 @@ TEST(LevelCheckRoutes, PartsAreCountedAtTheFlagAndInputsAfterTheWinAreNot) {
     EXPECT_TRUE(Has(r.out, "goes on for 2 inputs after the win")) << r.out;
     r = Levels({"check", "5", "--map", maps + "/classic-5.csv", "--moves", "RR R RR U D R R RRR"});
     EXPECT_TRUE(Has(r.out, "the recorded route takes 12 inputs, the minimum is 10")) << r.out;
+}
+
+TEST(LevelCheckRoutes, EveryRecordedRouteIsAShortestOne) {
+    const ToolRun r = Levels({"check"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.out, "the recorded route takes")) << r.out;
+    EXPECT_FALSE(Has(r.out, "after the win")) << r.out;
+    EXPECT_FALSE(Has(r.out, "disagree")) << r.out;
 }
 
 TEST(LevelTool, BadArgumentsExitTwoAndHelpExplains) {

@@ -171,3 +171,26 @@ TEST(RulesRoute, ParsesWhatPlayersWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RulesState, ASlideThatNeverEndsTakesNoMoreInput) {
+    // Standing on pad q, a step right slides over ice into pad p, out of its
+    // twin onto ice again, into q's twin, back onto the first ice: round and
+    // round. (Only a hand-made board can start on a pad.) With one ice tile
+    // each side the lock-out breaks the loop; with two it does not.
+    using namespace Ashgrove::Rules;
+    BoardSpec spec;
+    const std::string row = "#q~~p#p~~q#";
+    spec.width = static_cast<int>(row.size());
+    spec.height = 1;
+    for (char c : row) spec.cells.push_back(*CellFromChar(c));
+    spec.cells[1].start = true;
+    const Board board(spec);
+    const StepResult r = Play(board, StartState(board), Direction::Right);
+    EXPECT_TRUE(r.Has(kEndless));
+    EXPECT_TRUE(r.state.lost);
+    EXPECT_TRUE(Play(board, r.state, Direction::Left).Has(kIgnored));
+}
+
+}  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -29,6 +32,7 @@
 #include "game/rules/Solver.h"
 #include "game/rules/State.h"
 #include "game/rules/level/LevelBoard.h"
+#include "game/rules/level/SceneState.h"
 #include "tools/play/MovePlayer.h"
 
 namespace {
@@ -105,6 +109,7 @@ public:
     int totalParts() const { return body_->TotalParts(); }
 
     void Play(char move) { PlayMoves(*world_, {move}, 1.f / 60.f); }
+    Engine::World& world() { return *world_; }
 
     Seen Look() const {
         Seen out;
@@ -139,11 +144,13 @@ private:
 };
 
 struct ConformanceCase {
-    const char* name;
+    std::string name;
     int level;                      // the shipped level, or the record a fixture plays under
     std::vector<std::string> rows;  // a fixture board; empty for the shipped map
     int walks;
     int inputsPerWalk;
+    // Walks played before the random ones: places where the two once disagreed.
+    std::vector<std::string> scripted = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const ConformanceCase& c) { return os << c.name; }
@@ -152,12 +159,7 @@ std::ostream& operator<<(std::ostream& os, const ConformanceCase& c) { return os
 // easy to get wrong: pads leading into walls, doors and other pads, ice
 // running into pads and doors, keys beside and behind their doors, pieces of
 // one and two.
-const ConformanceCase kCases[] = {
-    {"level1", 1, {}, 24, 40},
-    {"level2", 2, {}, 24, 40},
-    {"level3", 3, {}, 24, 40},
-    {"level4", 4, {}, 24, 40},
-    {"level5", 5, {}, 24, 40},
+const ConformanceCase kFixtures[] = {
     {"fixture_ice_and_pads", 1,
      {"##########",
       "#S.~~.p.##",
@@ -182,7 +184,10 @@ const ConformanceCase kCases[] = {
       "#.t...~#.E#",
       "##t#O.1.###",
       "###########"},
-     24, 40},
+     24, 40,
+     // Two refused steps back in a row out of a wall that a pad led into:
+     // one tap, one undo.
+     {"RURDRDUDUL", "RURDRDUDULRUL"}},
     {"fixture_slides_and_keys", 1,
      {"##########",
       "#S~~~a~.A#",
@@ -201,7 +206,44 @@ const ConformanceCase kCases[] = {
       "#.q~r~~..#",
       "##########"},
      24, 40},
+    // Ice beside walls: steps back that do not retrace the way, refused
+    // steps back, histories longer than the parts.
+    {"fixture_ice_turns", 1,
+     {"#########",
+      "#S.#..E.#",
+      "#.a#.~###",
+      "#.~A~.1.#",
+      "#..~.~~.#",
+      "#########"},
+     24, 40,
+     // Steps back refused over and over: the history outgrows the parts.
+     {"URLURRRURLDLUDLU", "RULURRRURLDLUDLUDLU"}},
+    // What only broken maps hold: an open edge to walk off, three pads of one
+    // colour, two doors of one colour, a key without a door, a hole.
+    {"fixture_broken_maps", 1,
+     {"..........",
+      ".S.p.#A.p.",
+      ".a.#.p#A.b",
+      ".O.~~.2..E",
+      "......1...",
+      "##########"},
+     24, 40},
 };
+
+// Every shipped level, as the level records list them, then the fixtures.
+std::vector<ConformanceCase> AllCases() {
+    std::vector<ConformanceCase> cases;
+    std::ifstream file(std::string(ASHGROVE_SOURCE_ASSETS) + "/Data/levels.json");
+    const nlohmann::json records = nlohmann::json::parse(file, nullptr, false);
+    if (records.is_object() && records.contains("levels") && records["levels"].is_array())
+        for (const auto& level : records["levels"])
+            if (level.contains("number") && level["number"].is_number_integer()) {
+                const int n = level["number"].get<int>();
+                cases.push_back({"level" + std::to_string(n), n, {}, 12, 40});
+            }
+    cases.insert(cases.end(), std::begin(kFixtures), std::end(kFixtures));
+    return cases;
+}
 
 class RulesConformance : public ::testing::TestWithParam<ConformanceCase> {};
 
@@ -223,18 +265,27 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
     const std::optional<Board> board = BoardForLevel(*level, &error, mapText);
     ASSERT_TRUE(board) << error;
 
-    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(c.name)));
+    // The same walks every run; ASHGROVE_RULES_SEED=n plays other ones, for a
+    // longer hunt by hand.
+    const char* seed = std::getenv("ASHGROVE_RULES_SEED");
+    std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(c.name + (seed ? seed : ""))));
     int inputs = 0;
     // How often each event came up: a walk that never meets a pad proves
     // nothing about pads.
     std::map<std::string, int> seen;
-    for (int walk = 0; walk < c.walks; ++walk) {
+    SolveOptions guide;
+    guide.stateBudget = 20000;
+    const int walks = c.walks + static_cast<int>(c.scripted.size());
+    for (int walk = 0; walk < walks; ++walk) {
+        const std::string* script = walk < static_cast<int>(c.scripted.size()) ? &c.scripted[static_cast<size_t>(walk)]
+                                                                              : nullptr;
         SceneRun scene(c.level, mapText);
         ASSERT_EQ(scene.totalParts(), board->parts());
         State model = StartState(*board);
         ASSERT_EQ(scene.Look(), FromModel(*board, model)) << "at the start";
         std::string played;
-        for (int i = 0; i < c.inputsPerWalk && !model.Over(); ++i) {
+        const int length = script ? static_cast<int>(script->size()) : c.inputsPerWalk;
+        for (int i = 0; i < length && !model.Over(); ++i) {
             // Mostly ahead into open tiles, so that walks reach the far side
             // of a level; now and then into a wall, or straight back (undos
             // are where rules hide); one walk in three mostly follows the
@@ -244,12 +295,15 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
                 d = kDirections[random() % 4];
             if (model.historyLength > 0 && random() % 6 == 0)
                 d = Reverse(model.HistoryAt(model.historyLength - 1));
+            // (A guide needs no proof: a small budget keeps hopeless positions,
+            // say above the board, from searching long.)
             if (walk % 3 == 1 && random() % 10 < 7)
-                if (const Hint h = NextInput(*board, model); h.next) d = *h.next;
+                if (const Hint h = NextInput(*board, model, guide); h.next) d = *h.next;
             // And some walks never turn back, to meet the end of the wax.
             if (walk % 3 == 2)
                 for (int tries = 0; tries < 4 && Play(*board, model, d).Has(kUndone); ++tries)
                     d = kDirections[random() % 4];
+            if (script) d = *DirectionFromChar((*script)[static_cast<size_t>(i)]);
             played += ToChar(d);
             const StepResult step = Play(*board, model, d);
             model = step.state;
@@ -260,17 +314,83 @@ TEST_P(RulesConformance, RandomWalksAgreeInputByInput) {
             const Seen real = scene.Look(), rules = FromModel(*board, model);
             ASSERT_EQ(real, rules) << c.name << " walk " << walk << " after \"" << played << "\"\n  scene: "
                                    << Describe(real) << "\n  rules: " << Describe(rules);
+            // The whole state as the scene's components hold it: the history
+            // move by move, the flag a refused step back leaves, the pieces.
+            std::optional<State> read = StateFromScene(*board, scene.world());
+            ASSERT_TRUE(read);
+            if (model.won) read->melted = model.melted;  // the win has begun to rebuild the body
+            ASSERT_TRUE(*read == model) << c.name << " walk " << walk << " after \"" << played
+                                        << "\": the scene's history " << FormatRoute(read->History()) << " skip "
+                                        << read->skipMelt << " pieces " << read->piecesTaken << ", the rules' "
+                                        << FormatRoute(model.History()) << " skip " << model.skipMelt << " pieces "
+                                        << model.piecesTaken;
         }
     }
     RecordProperty("inputs", inputs);
-    std::printf("%s: %d inputs compared;", c.name, inputs);
+    std::printf("%s: %d inputs compared;", c.name.c_str(), inputs);
     for (const auto& [name, count] : seen) std::printf(" %s %d,", name.c_str(), count);
     std::printf("\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(kCases),
+TEST(RulesScene, AHintForThePositionOnScreen) {
+    Engine::LogCapture quiet;
+    Content::RegisterAll();
+    const std::vector<std::string> rows{"##########", "#Sap#~q..#", "#~###.#..#",
+                                        "#~.#Ap~rE#", "#.q~r~~..#", "##########"};
+    const std::string map = ColorMapTextFromRows(rows, *LevelAssets::Shipped().FindLevel(1)->MapSettings());
+    SceneRun scene(1, map);
+    const std::string moves = "UUDR";
+    for (char m : moves) scene.Play(m);
+    std::string error;
+    const std::optional<Board> board = BoardForScene(scene.world(), &error);
+    ASSERT_TRUE(board) << error;
+    EXPECT_EQ(board->pads().size(), 6u);
+    EXPECT_EQ(board->keys().size(), 1u);
+    const std::optional<State> now = StateFromScene(*board, scene.world());
+    ASSERT_TRUE(now);
+    EXPECT_EQ(*now, StateAfterInputs(*board, *ParseRoute(moves)));
+    const Hint hint = NextInput(*board, *now);
+    ASSERT_TRUE(hint.next);
+    // Following the hints from the screen wins in as many inputs as promised.
+    const int promised = hint.movesToWin;
+    int played = 0;
+    while (played < 40) {
+        const std::optional<State> s = StateFromScene(*board, scene.world());
+        ASSERT_TRUE(s);
+        if (s->won) break;
+        const Hint h = NextInput(*board, *s);
+        ASSERT_TRUE(h.next);
+        scene.Play(ToChar(*h.next));
+        ++played;
+    }
+    EXPECT_EQ(played, promised);
+    EXPECT_TRUE(scene.Look().won);
+}
+
+TEST(RulesScene, EachWorldKeepsItsOwnHistory) {
+    // A level tool or a test may start a second level while one is played:
+    // the second commands manager must not empty the first one's history.
+    Engine::LogCapture quiet;
+    Content::RegisterAll();
+    const std::string map = *Engine::Resources::LoadText("1");
+    SceneRun first(1, map);
+    first.Play('R');
+    first.Play('R');
+    {
+        SceneRun second(1, map);
+        second.Play('R');
+        EXPECT_EQ(Ashgrove::Core::CommandsManager::GetCommandsEntered(), 1);
+    }
+    first.world().RunFrame(1.f / 60.f);
+    EXPECT_EQ(Ashgrove::Core::CommandsManager::GetCommandsEntered(), 2);
+    const std::optional<Board> board = BoardForScene(first.world());
+    ASSERT_TRUE(board);
+    EXPECT_EQ(StateFromScene(*board, first.world())->historyLength, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RulesConformance, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<ConformanceCase>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
 
 }  // namespace

@@ -133,6 +133,26 @@ std::optional<Board> SourceBoard(const Arguments& a, std::ostream& err, int& sta
     return board;
 }
 
+// What the lint says of the map that solve reads: errors, then warnings.
+std::vector<std::string> LintOfSource(const Arguments& a) {
+    std::vector<std::string> out;
+    Engine::LogCapture quiet;
+    const MapGeneratorSettings* legend = nullptr;
+    std::optional<std::string> text;
+    if (a.map) {
+        legend = LevelAssets::Shipped().FindLegend(a.legend);
+        text = Engine::ReadFile(*a.map);
+    } else if (const LevelSettings* level = LevelAssets::Shipped().FindLevel(*a.level)) {
+        legend = level->MapSettings();
+        text = Engine::Resources::LoadText(level->MapName());
+    }
+    if (!legend || !text) return out;
+    const LintResult lint = LintLevelMap(ParseColorMap(*text), *legend);
+    out = lint.errors;
+    for (const std::string& w : lint.warnings) out.push_back("warning: " + w);
+    return out;
+}
+
 int RunSolve(const Arguments& a, std::ostream& out, std::ostream& err) {
     int status = 0;
     std::optional<Board> board = SourceBoard(a, err, status);
@@ -140,10 +160,16 @@ int RunSolve(const Arguments& a, std::ostream& out, std::ostream& err) {
     SolveOptions options;
     options.stateBudget = a.budget;
     const LevelReport report = SolveLevel(*board, options);
-    if (a.json)
-        out << SolveReportJson(*board, report).dump(2) << "\n";
-    else
+    std::vector<std::string> lint = LintOfSource(a);
+    for (const std::string& w : SolveReportWarnings(*board, report)) lint.push_back("warning: " + w);
+    if (a.json) {
+        auto j = SolveReportJson(*board, report);
+        j["lint"] = lint;
+        out << j.dump(2) << "\n";
+    } else {
+        for (const std::string& line : lint) out << line << "\n";
         for (const std::string& line : SolveReportLines(*board, report)) out << line << "\n";
+    }
     return 0;
 }
 
@@ -303,6 +329,13 @@ bool CheckLevel(const LevelSettings& level, LevelPlace place, const std::optiona
 int RunCheck(const Arguments& a, const Engine::LogCapture& loading, std::ostream& out, std::ostream& err) {
     LevelAssets& assets = LevelAssets::Shipped();
     std::vector<const LevelSettings*> levels;
+    // Checking nothing is no pass: the records themselves are broken.
+    if (assets.Levels().empty()) {
+        for (const Engine::LogLine& line : loading.Lines())
+            if (line.level == Engine::LogLevel::Warning) err << "ashgrove-levels: " << line.text << "\n";
+        err << "ashgrove-levels: no level record could be read\n";
+        return 1;
+    }
     if (a.levels.empty()) {
         // Checking nothing is no pass: the records themselves are broken.
         if (assets.Levels().empty()) {

@@ -7,7 +7,7 @@ namespace {
 
 std::string At(const Tile& t) { return "(" + std::to_string(t.x) + ", " + std::to_string(t.z) + ")"; }
 
-std::string What(const Board& board, const ElementNeed& n) {
+std::string What(const ElementNeed& n) {
     switch (n.kind) {
         case ElementNeed::Kind::Piece: return "the wax piece of " + std::to_string(n.value) + " at " + At(n.at.front());
         case ElementNeed::Kind::Key: return "the key at " + At(n.at.front());
@@ -17,7 +17,6 @@ std::string What(const Board& board, const ElementNeed& n) {
             return "the pads at " + tiles;
         }
     }
-    (void)board;
     return "";
 }
 
@@ -28,7 +27,7 @@ json OrNull(const std::optional<T>& v) {
 
 }  // namespace
 
-json SolveReportJson(const Board& board, const LevelReport& r) {
+json SolveReportJson(const Board&, const LevelReport& r) {
     json j;
     j["solvable"] = r.solvable;
     j["solvableWithOneMorePart"] = OrNull(r.solvableWithOneMorePart);
@@ -59,11 +58,10 @@ json SolveReportJson(const Board& board, const LevelReport& r) {
         needed.push_back(e);
     }
     j["needed"] = needed;
-    (void)board;
     return j;
 }
 
-std::vector<std::string> SolveReportLines(const Board& board, const LevelReport& r) {
+std::vector<std::string> SolveReportLines(const Board&, const LevelReport& r) {
     std::vector<std::string> out;
     const std::string parts = std::to_string(r.parts);
     if (r.solvable) {
@@ -82,7 +80,7 @@ std::vector<std::string> SolveReportLines(const Board& board, const LevelReport&
         out.push_back(std::string("the wax budget ") + (r.budgetMatters ? "matters" : "does not matter") + ": " +
                       std::to_string(r.minMovesIgnoringWax) + " inputs ignoring wax");
     for (const ElementNeed& n : r.needed) {
-        std::string line = What(board, n) + ": ";
+        std::string line = What(n) + ": ";
         if (n.exhausted)
             line += "unknown (search budget)";
         else if (n.needed)
@@ -96,16 +94,18 @@ std::vector<std::string> SolveReportLines(const Board& board, const LevelReport&
                       "cause; " + std::to_string(r.winnableStates) + " winnable positions, " +
                       std::to_string(r.states) + " states searched");
     else
-        out.push_back("states searched: " + std::to_string(r.states) + " (the budget ran out; dead ends unknown)");
+        out.push_back("states searched: " + std::to_string(r.states) +
+                      " (not every state: the budget ran out, or histories grew past 64 moves; dead ends unknown; "
+                      "--budget raises the budget)");
     return out;
 }
 
-std::vector<std::string> SolveReportWarnings(const Board& board, const LevelReport& r) {
+std::vector<std::string> SolveReportWarnings(const Board&, const LevelReport& r) {
     std::vector<std::string> out;
     if (!r.solvable) return out;
     for (const ElementNeed& n : r.needed)
         if (!n.exhausted && !n.needed)
-            out.push_back(What(board, n) + (n.kind == ElementNeed::Kind::PadPair ? " are" : " is") +
+            out.push_back(What(n) + (n.kind == ElementNeed::Kind::PadPair ? " are" : " is") +
                           " not needed: the level is won in " +
                           std::to_string(*n.minMovesWithout) + " inputs without it");
     return out;

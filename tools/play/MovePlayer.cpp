@@ -82,14 +82,6 @@ std::vector<MoveOutcome> PlayMoves(Engine::World& world, const std::vector<char>
         input->OnMove.RemoveListener(handle);
         keyboard->SetKey(key, false);
         world.RunFrame(frameTime);
-        // A refused move is done at once, but the release reaches the input
-        // only after the next physics step, which would launch the held
-        // direction again: after a refused step back, that is a second undo
-        // the player never asked for. The tap ends here instead.
-        if (!input->_isHandlingCommand && !movement->IsStepRunning()) {
-            keyboard->SetKey(key, false);
-            input->Move_canceled(Engine::Vector2(0.f));
-        }
         bool finished = RunUntil(world, frameTime, 10.f, [&] { return !input->_isHandlingCommand; });
         auto* animator = movement->GetComponent<Engine::Animator>();
         RunUntil(world, frameTime, 3.f, [&] {
