@@ -9,8 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "SettingsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -20,32 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostileSettings : public ::testing::Test {
+class HostileSettings : public SettingsFolder {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("ashgrove-hostile-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        file = dir / "settings.json";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    std::vector<std::string> Files(const fs::path& in) const {
-        std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(in)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    HostileSettings() : SettingsFolder("ashgrove-hostile-") {}
     static std::string Warnings(const LogCapture& log) {
         std::string all;
         for (auto& l : log.Lines())
             if (l.level == LogLevel::Warning) all += l.text + "\n";
         return all;
     }
-    fs::path dir, file;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "SettingsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -13,25 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Settings : public ::testing::Test {
+class Settings : public SettingsFolder {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("ashgrove-settings-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        file = dir / "settings.json";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    fs::path dir, file;
+    Settings() : SettingsFolder("ashgrove-settings-") {}
 };
 
 }  // namespace
