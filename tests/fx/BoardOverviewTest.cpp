@@ -46,21 +46,9 @@ void ExpectFramed(const Framing& f) {
     EXPECT_GT(widest, 0.9f) << "the board fills the frame";
 }
 
-class Overview : public ::testing::Test {
+class Overview : public FxTest::ThemeSceneTest {
 protected:
-    Overview() {
-        Engine::Devices::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        scene = std::make_unique<FxTest::ThemeScene>();
-    }
-    ~Overview() override {
-        scene.reset();
-        Engine::Devices::Reset();
-    }
     BoardOverview& Of() const { return *scene->world.Find("Main Camera")->GetComponent<BoardOverview>(); }
-
-    Engine::Keyboard* keyboard = nullptr;
-    std::unique_ptr<FxTest::ThemeScene> scene;
 };
 
 }  // namespace

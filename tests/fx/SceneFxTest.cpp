@@ -17,22 +17,10 @@
 namespace {
 using Engine::Vector3;
 
-class SceneFx : public ::testing::Test {
+class SceneFx : public FxTest::ThemeSceneTest {
 protected:
-    SceneFx() {
-        Engine::Devices::Reset();
-        keyboard = &Engine::Devices::AddKeyboard();
-        scene = std::make_unique<FxTest::ThemeScene>();
-    }
-    ~SceneFx() override {
-        scene.reset();
-        Engine::Devices::Reset();
-    }
     Engine::GameObject& Avatar() const { return *scene->world.Find("Root/Environment/Pipkin"); }
     Engine::GameObject& Camera() const { return *scene->world.Find("Main Camera"); }
-
-    Engine::Keyboard* keyboard = nullptr;
-    std::unique_ptr<FxTest::ThemeScene> scene;
 };
 
 TEST_F(SceneFx, TheCameraSettlesBehindTheAvatarAndFollowsItsSteps) {

@@ -1,6 +1,9 @@
 #pragma once
 // A real "Gameplay" scene on a small map that holds every kind of tile and
 // prop, so every material name the templates ask for is met.
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,8 @@
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Devices.h"
+#include "engine/input/Keyboard.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
@@ -47,6 +52,24 @@ public:
     }
 
     Engine::World world;
+};
+
+// A test on the theme scene with a keyboard plugged in, the devices reset
+// before and after.
+class ThemeSceneTest : public ::testing::Test {
+protected:
+    ThemeSceneTest() {
+        Engine::Devices::Reset();
+        keyboard = &Engine::Devices::AddKeyboard();
+        scene = std::make_unique<ThemeScene>();
+    }
+    ~ThemeSceneTest() override {
+        scene.reset();
+        Engine::Devices::Reset();
+    }
+
+    Engine::Keyboard* keyboard = nullptr;
+    std::unique_ptr<ThemeScene> scene;
 };
 
 }  // namespace FxTest
