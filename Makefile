@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 2
 
-.PHONY: deps configure build run test fuzz fuzz-check bench sim clean
+.PHONY: deps configure build run test fuzz fuzz-check bench sim clean web web-serve web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,3 +39,22 @@ bench: build
 
 clean:
 	rm -rf build
+
+# The browser build: build/web/ holds the page (index.html, ashgrove.js,
+# ashgrove.wasm, ashgrove.data). Debian's emscripten needs Debian's node
+# modules for its optimiser.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_PORT ?= 8080
+
+web: deps
+	@bash scripts/install-web-deps.sh
+	@$(WEB_ENV) JOBS=$(JOBS) bash scripts/build-web-sdl.sh > /dev/null
+	@$(WEB_ENV) emcmake cmake -S . -B build/web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DASHGROVE_BUILD_TESTS=OFF -DASHGROVE_BUILD_BENCH=OFF -DCMAKE_EXE_LINKER_FLAGS= > /dev/null
+	@$(WEB_ENV) cmake --build build/web/cmake --target ashgrove -j $(JOBS)
+
+web-serve: web
+	@python3 web/serve.py --dir build/web --port $(WEB_PORT)
+
+web-test: web
+	@node web/tests/run-tests.mjs

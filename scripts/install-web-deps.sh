@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser tests need, all from Debian's
 # archive and (for the test driver) npm through the committed lock file:
-#   - the emscripten compiler and the chromium browser (apt);
+#   - the emscripten compiler, the chromium browser and the font subsetter
+#     that cuts the page's fonts down (apt);
 #   - the sources of SDL2 and pugixml, fetched with `apt-get source` through a
 #     private apt configuration (the system's own sources stay untouched) and
 #     kept under build/web-deps/ by package version;
@@ -18,7 +19,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 need=()
-for p in emscripten chromium dpkg-dev; do
+for p in emscripten chromium dpkg-dev python3-fonttools; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then need+=("$p"); fi
 done
 command -v npm > /dev/null || need+=(npm)

@@ -23,7 +23,9 @@ endforeach()
 # Every object is built with exceptions on (settings and level readers
 # catch them); mixing the two kinds fails at link. The compiler's library
 # lacks <coroutine>: the compat folder brings the experimental one into std.
-add_compile_options(-fexceptions -mtail-call -Wno-unknown-warning-option)
+# clang 14 warns that it reaches coroutines through the experimental names,
+# which are the only ones this library has.
+add_compile_options(-fexceptions -mtail-call -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/platform/web/compat")
 include_directories(SYSTEM "${WEB_SYSTEM_HEADERS}")

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiTraversal.h"
 #include "platform/audio/AudioDevice.h"
@@ -21,6 +22,7 @@ namespace {
 
 Engine::World* g_world = nullptr;
 long g_frames = 0;
+double g_workMs = 0.0;  // a running mean of the game's work per frame
 std::string g_answer;  // the last answer handed to the page, alive until the next question
 
 std::string PathOf(const Engine::GameObject& go) {
@@ -32,7 +34,9 @@ std::string PathOf(const Engine::GameObject& go) {
 
 }  // namespace
 
-void FirstFrameDrawn() {
+void FrameDrawn(double workMs) {
+    g_workMs = g_frames == 0 ? workMs : g_workMs * 0.95 + workMs * 0.05;
+    if (++g_frames > 1) return;
     EM_ASM({
         if (Module.onFirstFrame) Module.onFirstFrame();
     });
@@ -47,9 +51,10 @@ void Attach(Engine::World& world) { g_world = &world; }
 extern "C" {
 
 // Every drawn interface graphic, in drawing order: its object's path, its
-// text when it is a label, whether a button takes clicks there, and its
-// rectangle in screen pixels with the origin at the top left (as the page
-// measures). Also the screen's size in those pixels and the active scene.
+// text when it is a label, whether a button or a switch (toggle) takes
+// clicks there, and its rectangle in drawable pixels with the origin at the
+// top left (as the page measures). Also the screen's size in those pixels
+// and the active scene.
 EMSCRIPTEN_KEEPALIVE const char* ashgrove_describe_screen() {
     using namespace Platform::Web;
     nlohmann::json out;
@@ -58,6 +63,10 @@ EMSCRIPTEN_KEEPALIVE const char* ashgrove_describe_screen() {
     out["width"] = screen.x;
     out["height"] = screen.y;
     out["audioDevice"] = Platform::AudioDevice::IsOpen();
+    out["frames"] = g_frames;
+    out["workMsPerFrame"] = g_workMs;
+    out["realTime"] = g_world ? g_world->time().unscaledTime : 0.0;
+    out["gameTime"] = g_world ? g_world->time().time : 0.0;
     nlohmann::json graphics = nlohmann::json::array();
     if (g_world) {
         for (const Engine::CanvasGraphic& cg : Engine::CollectCanvasGraphics(*g_world)) {
@@ -68,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE const char* ashgrove_describe_screen() {
             g["canvas"] = cg.canvasIndex;
             if (auto* text = dynamic_cast<const Engine::Text*>(cg.graphic)) g["text"] = text->text;
             if (auto* button = go.GetComponent<Engine::Button>()) g["button"] = button->IsInteractable();
+            if (auto* toggle = go.GetComponent<Engine::Toggle>()) g["toggle"] = toggle->IsInteractable();
             Engine::UiRectF r = cg.screenRect;
             if (cg.clip) r = r.Intersect(*cg.clip);
             g["x"] = r.min.x;
@@ -79,6 +89,22 @@ EMSCRIPTEN_KEEPALIVE const char* ashgrove_describe_screen() {
         }
     }
     out["graphics"] = std::move(graphics);
+    g_answer = out.dump();
+    return g_answer.c_str();
+}
+
+// One scene object by name or path: whether it exists and is active in the
+// hierarchy, and its world position.
+EMSCRIPTEN_KEEPALIVE const char* ashgrove_find_object(const char* nameOrPath) {
+    using namespace Platform::Web;
+    nlohmann::json out;
+    Engine::GameObject* go = g_world && nameOrPath ? g_world->Find(nameOrPath) : nullptr;
+    out["found"] = go != nullptr;
+    if (go) {
+        out["active"] = go->activeInHierarchy();
+        const Engine::Vector3 p = go->transform().position();
+        out["position"] = {p.x, p.y, p.z};
+    }
     g_answer = out.dump();
     return g_answer.c_str();
 }

@@ -9,8 +9,9 @@ class World;
 
 namespace Platform::Web {
 
-// Tells the page once, after the first frame is drawn.
-void FirstFrameDrawn();
+// After every frame, with the milliseconds the game's own work took (events,
+// the engine's frame, issuing the drawing); the first one tells the page.
+void FrameDrawn(double workMs);
 
 namespace Page {
 // The world the page's questions are about.

@@ -16,6 +16,12 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
+// The compiler's C library starts with a umask of 0777, so every file the
+// game creates would have no permissions at all: readable while open, but
+// refused once the page is loaded again from the database. A page gets the
+// usual mask before main() runs.
+const mode_t g_usualMask = ::umask(022);
+
 std::filesystem::path g_file;
 Seen g_seen;
 bool g_watching = false;
