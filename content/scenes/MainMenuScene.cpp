@@ -76,8 +76,10 @@ void BuildQuit(GameObject& canvas, GameObject& buttons) {
 }  // namespace
 
 void BuildMainMenuScene(Engine::World& world) {
-    // A menu's slow motion reads smoothly at half the play rate, for half the power.
-    world.time().targetFrameRate = 30.f;
+    // The title's motion is slow (a flickering glow, bobbing candles): it reads
+    // smoothly at a third of the play rate, and every frame of its lit scene
+    // costs a software renderer a great deal.
+    world.time().targetFrameRate = 20.f;
     CreatePersistentObjects(world);
     BuildTitleDiorama(world);
     MenuMusic(world);
