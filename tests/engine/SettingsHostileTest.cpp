@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "SettingsFolder.h"
+#include "common/LogWarnings.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -23,12 +24,7 @@ namespace {
 class HostileSettings : public SettingsFolder {
 protected:
     HostileSettings() : SettingsFolder("ashgrove-hostile-") {}
-    static std::string Warnings(const LogCapture& log) {
-        std::string all;
-        for (auto& l : log.Lines())
-            if (l.level == LogLevel::Warning) all += l.text + "\n";
-        return all;
-    }
+    static std::string Warnings(const LogCapture& log) { return LogWarnings::Of(log); }
 };
 
 }  // namespace

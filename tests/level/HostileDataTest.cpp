@@ -3,6 +3,7 @@
 // naming the file and the field, and never crashes or throws.
 #include <gtest/gtest.h>
 
+#include "common/LogWarnings.h"
 #include "content/themes/Themes.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -14,12 +15,7 @@ const char* kLegend = R"({"ground": {"color": "#FFFFFF", "entity": "ground", "pr
     "teleporter": {"color": "#FF8080", "entity": "teleporter", "prefab": "Teleporter"},
     "prefabs": [{"color": "#404040", "entity": "wall", "prefab": "Wall", "isObstacle": true}]})";
 
-std::string Warnings(const Engine::LogCapture& log) {
-    std::string all;
-    for (const auto& line : log.Lines())
-        if (line.level == Engine::LogLevel::Warning) all += line.text + "\n";
-    return all;
-}
+std::string Warnings(const Engine::LogCapture& log) { return LogWarnings::Of(log); }
 
 }  // namespace
 
