@@ -45,7 +45,7 @@ public:
     // framebuffer of the given pixel size.
     void Render(Engine::World& world, int width, int height);
     // The same in two steps. Prepare says whether the picture differs from
-    // the last one drawn; Draw then draws it, or shows the kept copy again.
+    // the last one drawn; Draw then draws it, or composites the kept scene into the window again.
     bool Prepare(Engine::World& world, int width, int height);
     void Draw(int width, int height);
 
