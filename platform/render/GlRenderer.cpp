@@ -50,8 +50,6 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-    if (outputFbo_) glDeleteFramebuffers(1, &outputFbo_);
-    if (outputTexture_) glDeleteTextures(1, &outputTexture_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -67,7 +65,7 @@ bool GlRenderer::Init(std::string& error) {
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
         {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
         {up_, Shaders::kFullscreenVertex, Shaders::kBloomUpFragment, "bloom up"},
-        {composite_, Shaders::kFullscreenVertex, Shaders::kCompositeFragment, "composite"},
+        {composite_.program, Shaders::kFullscreenVertex, Shaders::kCompositeFragment, "composite"},
         {billboard_, Shaders::kBillboardVertex, Shaders::kBillboardFragment, "particles"},
         {shadow_, Shaders::kShadowVertex, Shaders::kShadowFragment, "shadows"},
     };
@@ -133,14 +131,9 @@ bool GlRenderer::Prepare(Engine::World& world, int width, int height) {
 void GlRenderer::Draw(int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (!sceneChanged_ && pictureKept_) {
-        // The same picture as last frame: shown again from the kept copy.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, outputWidth_, outputHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        ++work_.drawCalls;
-        work_.triangles += 2;
+        // The same picture as last frame: the scene and bloom targets still
+        // hold it, so only the composite into the window runs again.
+        Composite(width, height);
         return;
     }
     pictureKept_ = false;
@@ -195,33 +188,6 @@ void GlRenderer::Draw(int width, int height) {
     }
     PostProcess(width, height, haveTargets);
     meshes_.EndFrame();
-}
-
-bool GlRenderer::EnsureOutput(int width, int height) {
-    if (outputFbo_ && outputWidth_ == width && outputHeight_ == height) return true;
-    if (outputFbo_) glDeleteFramebuffers(1, &outputFbo_);
-    if (outputTexture_) glDeleteTextures(1, &outputTexture_);
-    outputFbo_ = outputTexture_ = 0;
-    glGenTextures(1, &outputTexture_);
-    glBindTexture(GL_TEXTURE_2D, outputTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenFramebuffers(1, &outputFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, outputFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outputTexture_, 0);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    if (!ok) {
-        glDeleteFramebuffers(1, &outputFbo_);
-        glDeleteTextures(1, &outputTexture_);
-        outputFbo_ = outputTexture_ = 0;
-        return false;
-    }
-    outputWidth_ = width;
-    outputHeight_ = height;
-    return true;
 }
 
 bool GlRenderer::EnsureShadowMap() {
@@ -615,42 +581,36 @@ void GlRenderer::PostProcess(int width, int height, bool haveTargets) {
         glDisable(GL_BLEND);
     }
 
-    // The composite runs at the scene's size. A scene drawn smaller than the
-    // window is tone-mapped into an 8-bit target first and stretched by a
-    // filtered copy: tone mapping a window's worth of pixels and filtering
-    // the HDR target for each of them cost far more on a CPU renderer.
-    const ColorTarget& scene = targets_.resolved();
-    const bool stretch = (scene.width != width || scene.height != height) && EnsureOutput(scene.width, scene.height);
-    const bool sameSize = scene.width == width && scene.height == height;
-    glBindFramebuffer(GL_FRAMEBUFFER, stretch ? outputFbo_ : 0);
-    const int passWidth = stretch || sameSize ? scene.width : width;
-    const int passHeight = stretch || sameSize ? scene.height : height;
-    glViewport(0, 0, passWidth, passHeight);
-    composite_.Use();
-    composite_.Set("uFetchScale",
-                   Engine::Vector2(float(scene.width) / float(passWidth), float(scene.height) / float(passHeight)));
+    composite_.bloom = bloom;
+    composite_.bloomIntensity = list_.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1);
+    composite_.exposure = list_.view.valid ? list_.exposure : 1.f;
+    Composite(width, height);
+}
+
+void GlRenderer::Composite(int width, int height) {
+    // Straight into the window at its size, stretching a smaller scene with
+    // the filtered read: one full-window pass instead of a composite at the
+    // scene's size followed by a filtered copy to the window.
+    const auto& chain = targets_.bloom();
+    const bool bloom = composite_.bloom && !chain.empty();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    composite_.program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, targets_.resolved().texture);
-    composite_.Set("uScene", 0);
+    composite_.program.Set("uScene", 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bloom ? chain[0].texture : targets_.resolved().texture);
-    composite_.Set("uBloom", 1);
-    composite_.Set("uHaveBloom", bloom ? 1 : 0);
-    composite_.Set("uBloomIntensity", list_.bloomIntensity / float(chain.size() > 0 ? chain.size() : 1));
-    composite_.Set("uExposure", list_.view.valid ? list_.exposure : 1.f);
+    composite_.program.Set("uBloom", 1);
+    composite_.program.Set("uHaveBloom", bloom ? 1 : 0);
+    composite_.program.Set("uBloomIntensity", composite_.bloomIntensity);
+    composite_.program.Set("uExposure", composite_.exposure);
     FullscreenPass();
-    // The stretched copy is kept: a frame that shows the same scene again
-    // only copies it.
-    pictureKept_ = stretch;
-    if (stretch) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        ++work_.drawCalls;
-        work_.triangles += 2;
-    }
-    glViewport(0, 0, width, height);
+    // A frame that shows the same scene again only runs this pass.
+    pictureKept_ = true;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);

@@ -45,7 +45,7 @@ public:
     // framebuffer of the given pixel size.
     void Render(Engine::World& world, int width, int height);
     // The same in two steps. Prepare says whether the picture differs from
-    // the last one drawn; Draw then draws it, or shows the kept copy again.
+    // the last one drawn; Draw then draws it, or composites the kept scene into the window again.
     bool Prepare(Engine::World& world, int width, int height);
     void Draw(int width, int height);
 
@@ -58,7 +58,7 @@ public:
 private:
     void DrawShadowMap();
     bool EnsureShadowMap();
-    bool EnsureOutput(int width, int height);
+    void Composite(int width, int height);
     void DrawSky();
     void DrawOpaque();
     void DrawTransparent();
@@ -95,12 +95,17 @@ private:
     LitSlot lit_[kLitVariants];
     std::string litError_;
     uint64_t frameNumber_ = 0;
-    ShaderProgram shadowMap_, sky_, prefilter_, down_, up_, composite_, billboard_, shadow_;
+    ShaderProgram shadowMap_, sky_, prefilter_, down_, up_, billboard_, shadow_;
+    // The last frame's composite, kept so an unchanged scene can be shown
+    // again from the scene and bloom targets alone.
+    struct {
+        ShaderProgram program;
+        bool bloom = false;
+        float bloomIntensity = 0.f;
+        float exposure = 1.f;
+    } composite_;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
-    // The tone-mapped 8-bit picture at the scene's size, when the window is larger.
-    GLuint outputFbo_ = 0, outputTexture_ = 0;
-    int outputWidth_ = 0, outputHeight_ = 0;
-    bool pictureKept_ = false;   // the output holds the last frame's whole scene
+    bool pictureKept_ = false;   // the scene targets hold the last frame's whole scene
     bool sceneChanged_ = true;   // what Prepare found
     uint64_t signature_ = 0;     // of the scene last prepared
     int shadowSize_ = 0;

@@ -241,7 +241,6 @@ uniform sampler2D uBloom;
 uniform float uBloomIntensity;
 uniform int uHaveBloom;
 uniform float uExposure;
-uniform vec2 uFetchScale;
 out vec4 fragColor;
 // Unchanged below the shoulder, then an exponential roll-off towards 1, so
 // ordinary colours keep their values and huge emission glows instead of clipping.
@@ -252,9 +251,9 @@ vec3 toneMap(vec3 x) {
     return mix(x, rolled, step(k, x));
 }
 void main() {
-    // Drawn at the scene's own size, pixel for pixel: a fetch, no filtering
-    // (uFetchScale is the scene's size over the pass's, 1 but for a fallback).
-    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy * uFetchScale), 0).rgb;
+    // Drawn at the window's size: a scene drawn smaller is stretched here by
+    // the filtered read (at the same size it lands on texel centres, exact).
+    vec3 c = texture(uScene, vUv).rgb;
     if (uHaveBloom != 0) c += texture(uBloom, vUv).rgb * uBloomIntensity;
     c = toneMap(max(c * uExposure, 0.0));
     // A light dither hides banding in the dark gradients of the sky.
