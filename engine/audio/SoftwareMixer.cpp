@@ -202,7 +202,7 @@ void SoftwareMixer::Advance(Work& w, size_t frames) {
     } else {
         const size_t left = w.frame < n ? n - w.frame : 0;
         if (rest > left) {
-            w.frame = std::max(w.frame, n);
+            w.frame = std::max<uint64_t>(w.frame, n);
             w.ended = true;
         } else {
             w.frame += rest;
