@@ -48,7 +48,10 @@ Engine::Button& Back(GameObject& card, SubPanel& panel, Vector2 position, float 
 }
 
 GameObject& BuildComfortPanel(GameObject& canvas) {
-    auto [panel, card, sub] = MakeSubPanel(canvas, "ComfortPanel", {600.f, 520.f}, "Comfort");
+    auto [panel, cardPart, sub] = MakeSubPanel(canvas, "ComfortPanel", {600.f, 520.f}, "Comfort");
+    // A plain reference, so the row maker below can capture it (not every
+    // compiler lets a lambda capture a structured binding).
+    GameObject& card = cardPart;
     auto& options = panel.AddComponent<ComfortOptions>();
     float y = -108.f;
     auto row = [&](const char* name, const char* caption) -> Engine::Toggle& {
