@@ -93,7 +93,7 @@ GameObject& BuildControlsPanel(GameObject& canvas) {
     L::Label(padHead, "Pad", 22.f, Engine::TextAnchor::MiddleCenter, true, L::kMuted);
     const ControlCommand commands[] = {ControlCommand::MoveUp,  ControlCommand::MoveDown, ControlCommand::MoveLeft,
                                        ControlCommand::MoveRight, ControlCommand::Undo,   ControlCommand::Restart,
-                                       ControlCommand::Hint,    ControlCommand::Pause};
+                                       ControlCommand::Hint,    ControlCommand::Pause,    ControlCommand::Overview};
     float y = -128.f;
     Engine::Button* first = nullptr;
     for (ControlCommand c : commands) {
@@ -124,7 +124,7 @@ GameObject& BuildControlsPanel(GameObject& canvas) {
         }
         rebind.rows.push_back(row);
         if (!first) first = &key;
-        y -= 48.f;
+        y -= 46.f;
     }
     GameObject& status = L::Rect(card, "Status", kTop, {0.f, y - 4.f}, {760.f, 40.f});
     rebind.status = &L::Label(status, "", 22.f, Engine::TextAnchor::MiddleCenter, false, L::kGold);

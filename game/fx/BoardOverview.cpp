@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiScreen.h"
 #include "game/flow/PlayerOptions.h"
+#include "game/input/GameplayShortcuts.h"
 
 namespace {
 float SmoothStep(float t) {
@@ -26,10 +27,27 @@ void BoardOverview::SetBoard(int columns, int rows) {
 }
 
 bool BoardOverview::ControlsHeld() {
-    if (Engine::Input::GetKey("tab") || Engine::Input::GetKey("space")) return true;
-    if (Engine::Gamepad* pad = Engine::Devices::gamepad())
-        if (pad->buttonNorth.isPressed() || pad->leftShoulder.isPressed() || pad->rightShoulder.isPressed())
+    using Ashgrove::Core::ControlBindings;
+    // A level holds the bindings it was built with (reloaded after a
+    // rebinding); anywhere else the stored choice is read.
+    if (auto* shortcuts = Ashgrove::Core::GameplayShortcuts::Get.get()) return ControlsHeld(shortcuts->bindings());
+    return ControlsHeld(ControlBindings::Load());
+}
+
+bool BoardOverview::ControlsHeld(const Ashgrove::Core::ControlBindings& bindings) {
+    using Ashgrove::Core::ControlBindings;
+    using Ashgrove::Core::ControlCommand;
+    const Ashgrove::Core::ControlBinding& chosen = bindings.Get(ControlCommand::Overview);
+    if (!chosen.key.empty() && Engine::Input::GetKey(chosen.key)) return true;
+    for (const std::string& fixed : ControlBindings::FixedKeys(ControlCommand::Overview))
+        if (Engine::Input::GetKey(fixed)) return true;
+    if (Engine::Gamepad* pad = Engine::Devices::gamepad()) {
+        if (!chosen.pad.empty())
+            if (Engine::ButtonControl* b = pad->Button(chosen.pad); b && b->isPressed()) return true;
+        // The other shoulder too, as long as no command has been given it.
+        if (pad->rightShoulder.isPressed() && !bindings.PadOwner("rightShoulder", ControlCommand::Overview))
             return true;
+    }
     int fingers = 0;
     for (const Engine::Touch& t : Engine::Input::touches())
         if (t.isInProgress()) ++fingers;

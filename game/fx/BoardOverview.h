@@ -1,12 +1,14 @@
 #pragma once
 // Shows the whole board: for a moment when a level starts, so the route can
 // be planned from the first look, and again for as long as the player holds
-// the overview control (Tab or Space, the gamepad's north button or a
-// shoulder, two fingers on the screen, or the HUD's board button). Sits on
+// the overview control (its chosen key and pad button, by default Tab and
+// the left shoulder; Space, the right shoulder unless another command took
+// it, two fingers on the screen, or the HUD's board button). Sits on
 // the main camera beside the tracking camera and blends between the follow
 // pose and a pose that frames the board for the window's aspect.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/input/ControlBindings.h"
 
 class BoardOverview : public Engine::Component {
 public:
@@ -36,8 +38,9 @@ public:
     static Engine::Vector3 FramingPosition(const Engine::Vector3& min, const Engine::Vector3& max,
                                            float pitchDegrees, float fieldOfViewDegrees, float aspect,
                                            Engine::Vector3& lookAt);
-    // Any of the overview controls held this frame.
+    // Any of the overview controls held this frame, for the bindings in use.
     static bool ControlsHeld();
+    static bool ControlsHeld(const Ashgrove::Core::ControlBindings& bindings);
 
 private:
     int columns_ = 0;

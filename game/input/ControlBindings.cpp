@@ -24,13 +24,15 @@ const std::array<ControlBinding, kControlCommandCount>& DefaultTable() {
         {"r", "select"},
         {"h", "buttonNorth"},
         {"p", ""},  // Escape and the pad's Start always pause
+        {"tab", "leftShoulder"},  // the north button is the hint's
     }};
     return table;
 }
 
-constexpr const char* kNames[] = {"MoveUp", "MoveDown", "MoveLeft", "MoveRight", "Undo", "Restart", "Hint", "Pause"};
+constexpr const char* kNames[] = {"MoveUp", "MoveDown", "MoveLeft", "MoveRight", "Undo", "Restart", "Hint", "Pause", "Overview"};
 constexpr const char* kCaptions[] = {"Move up", "Move down", "Move left", "Move right",
-                                     "Undo",    "Restart",   "Hint",      "Pause"};
+                                     "Undo",    "Restart",   "Hint",      "Pause",
+                                     "Overview"};
 
 // Keys that menus or the window keep for themselves.
 bool Reserved(std::string_view key) {
@@ -53,8 +55,17 @@ std::vector<std::string> ControlBindings::FixedKeys(ControlCommand c) {
         case ControlCommand::MoveRight: return {"rightArrow"};
         case ControlCommand::Undo: return {"backspace"};
         case ControlCommand::Pause: return {"escape"};
+        case ControlCommand::Overview: return {"space"};
         default: return {};
     }
+}
+
+std::optional<ControlCommand> ControlBindings::PadOwner(std::string_view pad, ControlCommand except) const {
+    for (int i = 0; i < kControlCommandCount; ++i) {
+        auto c = static_cast<ControlCommand>(i);
+        if (c != except && !pad.empty() && _bindings[i].pad == pad) return c;
+    }
+    return std::nullopt;
 }
 
 std::optional<ControlCommand> ControlBindings::KeyOwner(std::string_view key, ControlCommand except) const {

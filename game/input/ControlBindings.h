@@ -12,7 +12,7 @@
 
 namespace Ashgrove::Core {
 
-enum class ControlCommand : int { MoveUp, MoveDown, MoveLeft, MoveRight, Undo, Restart, Hint, Pause, Count };
+enum class ControlCommand : int { MoveUp, MoveDown, MoveLeft, MoveRight, Undo, Restart, Hint, Pause, Overview, Count };
 
 inline constexpr int kControlCommandCount = static_cast<int>(ControlCommand::Count);
 
@@ -36,11 +36,14 @@ public:
     bool operator==(const ControlBindings&) const = default;
 
     // Keys that always work beside the chosen one (the arrow keys move,
-    // Backspace undoes); they cannot be taken by another command.
+    // Backspace undoes, Space shows the board); they cannot be taken by
+    // another command.
     static std::vector<std::string> FixedKeys(ControlCommand c);
 
     // The other commands that share `c`'s key or pad button.
     std::vector<ControlCommand> Conflicts(ControlCommand c) const;
+    // The command whose chosen pad button is `pad`, if any other than `except`.
+    std::optional<ControlCommand> PadOwner(std::string_view pad, ControlCommand except) const;
     // The command that already uses `key` (chosen or fixed), if any other than `except`.
     std::optional<ControlCommand> KeyOwner(std::string_view key, ControlCommand except) const;
 

@@ -20,7 +20,8 @@ std::string ControlsList::ListText(const ControlBindings& b) {
         moves += ControlBindings::KeyCaption(b.Get(c).key);
     std::string text = "Move: " + moves + ", arrows / stick, swipe\n";
     text += "Walk back: the opposite move\n";
-    for (ControlCommand c : {ControlCommand::Undo, ControlCommand::Restart, ControlCommand::Hint, ControlCommand::Pause}) {
+    for (ControlCommand c : {ControlCommand::Undo, ControlCommand::Restart, ControlCommand::Hint, ControlCommand::Pause,
+                             ControlCommand::Overview}) {
         text += std::string(ControlBindings::Caption(c)) + ": " + Keys(b, c);
         if (c == ControlCommand::Pause)
             text += " / Start";

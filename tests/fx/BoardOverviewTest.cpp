@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ThemeScene.h"
 #include "content/templates/ElementMotion.h"
 #include "engine/input/Devices.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/Renderer.h"
 #include "game/elements/DisplaceGround.h"
@@ -101,4 +103,58 @@ TEST_F(Overview, TilesStillBelowShowWhereTheyWillLand) {
         }
     }
     EXPECT_GT(waiting + landed, 0);
+}
+
+// The north button is the hint's; the overview answers its own chosen key and
+// pad button, Space, and the right shoulder while no command has taken it.
+TEST_F(Overview, OnlyTheOverviewsOwnControlsShowTheBoard) {
+    using Ashgrove::Core::ControlBindings;
+    using Ashgrove::Core::ControlCommand;
+    Engine::Gamepad& pad = Engine::Devices::AddGamepad();
+    ControlBindings defaults, rebound, shoulderTaken;
+    rebound.SetKey(ControlCommand::Overview, "o");
+    rebound.SetPad(ControlCommand::Overview, "rightStickPress");
+    shoulderTaken.SetPad(ControlCommand::Hint, "rightShoulder");
+    struct Case {
+        const char* name;
+        const ControlBindings& bindings;
+        std::function<void(bool)> hold;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"north button", defaults, [&](bool on) { pad.buttonNorth.Set(on); }, false},
+        {"left shoulder", defaults, [&](bool on) { pad.leftShoulder.Set(on); }, true},
+        {"right shoulder", defaults, [&](bool on) { pad.rightShoulder.Set(on); }, true},
+        {"right shoulder given to the hint", shoulderTaken, [&](bool on) { pad.rightShoulder.Set(on); }, false},
+        {"tab", defaults, [&](bool on) { keyboard->SetKey("tab", on); }, true},
+        {"space", rebound, [&](bool on) { keyboard->SetKey("space", on); }, true},
+        {"tab after rebinding", rebound, [&](bool on) { keyboard->SetKey("tab", on); }, false},
+        {"rebound key", rebound, [&](bool on) { keyboard->SetKey("o", on); }, true},
+        {"left shoulder after rebinding", rebound, [&](bool on) { pad.leftShoulder.Set(on); }, false},
+        {"rebound button", rebound, [&](bool on) { pad.Button("rightStickPress")->Set(on); }, true},
+    };
+    for (const Case& c : cases) {
+        scene->Frames(1);
+        EXPECT_FALSE(BoardOverview::ControlsHeld(c.bindings)) << c.name << ": nothing held yet";
+        c.hold(true);
+        scene->Frames(1);
+        EXPECT_EQ(BoardOverview::ControlsHeld(c.bindings), c.shows) << c.name;
+        c.hold(false);
+    }
+}
+
+TEST_F(Overview, TheHintButtonLeavesTheCameraOnTheChildWhileTheShoulderShowsTheBoard) {
+    Engine::Gamepad& pad = Engine::Devices::AddGamepad();
+    scene->Frames(180);
+    ASSERT_EQ(Of().weight(), 0.f);
+    pad.buttonNorth.Set(true);
+    scene->Frames(30);
+    EXPECT_EQ(Of().weight(), 0.f) << "the north button asks for a hint only";
+    pad.buttonNorth.Set(false);
+    pad.leftShoulder.Set(true);
+    scene->Frames(30);
+    EXPECT_EQ(Of().weight(), 1.f);
+    pad.leftShoulder.Set(false);
+    scene->Frames(60);
+    EXPECT_EQ(Of().weight(), 0.f);
 }

@@ -44,6 +44,8 @@ TEST(Rebinding, RoundTripsThroughTheSettingsFile) {
     chosen.SetKey(ControlCommand::Undo, "u");
     chosen.SetKey(ControlCommand::MoveUp, "i");
     chosen.SetPad(ControlCommand::Hint, "rightShoulder");
+    chosen.SetKey(ControlCommand::Overview, "o");
+    chosen.SetPad(ControlCommand::Overview, "rightStickPress");
     chosen.Save();
     Engine::PlayerPrefs::ResetInMemory();
     EXPECT_EQ(ControlBindings::Load(), ControlBindings()) << "a fresh store has the defaults";
@@ -99,6 +101,7 @@ TEST(Rebinding, AssignSwapsRefusesAndReports) {
     const ControlBindings before = b;
     EXPECT_NE(RebindPanel::Assign(b, ControlCommand::Hint, "upArrow", false).find("always means Move up"), std::string::npos);
     EXPECT_NE(RebindPanel::Assign(b, ControlCommand::Hint, "enter", false).find("kept for the menus"), std::string::npos);
+    EXPECT_NE(RebindPanel::Assign(b, ControlCommand::Hint, "space", false).find("always means Overview"), std::string::npos);
     EXPECT_EQ(b, before);
     // Pad buttons swap the same way.
     RebindPanel::Assign(b, ControlCommand::Hint, "buttonWest", true);
@@ -139,6 +142,26 @@ TEST(Rebinding, ThePanelTakesTheNextKeyAndTheLevelUsesItAtOnce) {
     s.keyboard->SetKey("u", false);
     s.Frames(80);
     EXPECT_EQ(CommandsManager::GetCommandsEntered(), 0) << "U undoes";
+}
+
+TEST(Rebinding, TheOverviewIsListedRebindableAndReset) {
+    Scene s;
+    OpenControls(s);
+    auto text = [&](const char* name) {
+        return s.Must(std::string(kControls) + name + "/Text").GetComponent<Engine::Text>()->text;
+    };
+    EXPECT_EQ(text("OverviewKey"), "Tab");
+    EXPECT_EQ(text("OverviewPad"), "LB");
+    // Its default button does not clash with the hint's north button.
+    EXPECT_TRUE(ControlBindings().Conflicts(ControlCommand::Overview).empty());
+    EXPECT_TRUE(ControlBindings().Conflicts(ControlCommand::Hint).empty());
+    s.Click(std::string(kControls) + "OverviewKey");
+    s.TapKey("o");
+    EXPECT_EQ(ControlBindings::Load().Get(ControlCommand::Overview).key, "o");
+    EXPECT_EQ(text("OverviewKey"), "O");
+    s.Click(std::string(kControls) + "Defaults");
+    EXPECT_EQ(ControlBindings::Load().Get(ControlCommand::Overview), ControlBindings::Default(ControlCommand::Overview));
+    EXPECT_EQ(text("OverviewKey"), "Tab");
 }
 
 TEST(Rebinding, ChosenMoveKeysDriveTheAvatarFromTheNextStart) {
