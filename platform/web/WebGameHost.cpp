@@ -116,8 +116,11 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     g_loop.window = &window_;
     g_loop.renderer = renderer_.get();
     g_loop.world = &world;
+    // Every frame is drawn: the browser hands the canvas back cleared when a
+    // frame leaves it alone, so skipping still frames would show nothing.
     world.drawHook = [] {
         g_loop.renderer->Render(*g_loop.world, g_loop.width, g_loop.height);
+        Hooks::PrepareInterface(*g_loop.world, g_loop.width, g_loop.height);
         Hooks::DrawInterface(*g_loop.world, g_loop.width, g_loop.height);
     };
     Web::Page::Attach(world);
