@@ -31,29 +31,17 @@ std::optional<DeviceKind> ParseLayout(std::string_view layout) {
 
 std::vector<std::string> SplitGroups(std::string_view groups) {
     std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= groups.size()) {
-        size_t end = groups.find(';', start);
-        if (end == std::string_view::npos) end = groups.size();
-        if (end > start) out.emplace_back(groups.substr(start, end - start));
-        start = end + 1;
-    }
+    AnyGroup(groups, [&](std::string_view g) {
+        out.emplace_back(g);
+        return false;
+    });
     return out;
 }
 
 std::vector<std::string> InputBinding::groupList() const { return SplitGroups(groups); }
 
 bool InputBinding::HasGroup(std::string_view group) const {
-    // Asked for every binding every frame: walks the text without splitting it.
-    const std::string_view all = groups;
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(';', start);
-        if (end == std::string_view::npos) end = all.size();
-        if (end > start && SameText(all.substr(start, end - start), group)) return true;
-        start = end + 1;
-    }
-    return false;
+    return AnyGroup(groups, [&](std::string_view g) { return SameText(g, group); });
 }
 
 ResolvedControl ResolveControlPath(std::string_view path) {

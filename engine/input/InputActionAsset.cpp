@@ -154,20 +154,13 @@ bool InputActionAsset::enabled() const {
 
 bool InputActionAsset::BindingPassesMask(const InputBinding& binding) const {
     if (!bindingMask_) return true;
-    // The mask's groups, read in place: this runs for every binding every frame.
-    const std::string_view wanted = bindingMask_->groups;
+    // An empty mask lets every binding through, as no mask does.
     bool any = false;
-    size_t start = 0;
-    while (start <= wanted.size()) {
-        size_t end = wanted.find(';', start);
-        if (end == std::string_view::npos) end = wanted.size();
-        if (end > start) {
-            any = true;
-            if (binding.HasGroup(wanted.substr(start, end - start))) return true;
-        }
-        start = end + 1;
-    }
-    return !any;
+    const bool passes = AnyGroup(bindingMask_->groups, [&](std::string_view g) {
+        any = true;
+        return binding.HasGroup(g);
+    });
+    return passes || !any;
 }
 
 std::optional<std::vector<InputDevice*>> InputActionAsset::devices() const {

@@ -32,6 +32,21 @@ struct InputControlScheme {
     std::vector<InputDeviceRequirement> deviceRequirements;
 };
 
+// Calls `visit` with each non-empty part of "a;b;;c" in place, until it
+// returns true; says whether one did. Bindings are matched every frame, so
+// this walks the text without building a list.
+template <typename Visit>
+bool AnyGroup(std::string_view groups, Visit visit) {
+    size_t start = 0;
+    while (start <= groups.size()) {
+        size_t end = groups.find(';', start);
+        if (end == std::string_view::npos) end = groups.size();
+        if (end > start && visit(groups.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 // Splits "a;b;;c" into its non-empty parts.
 std::vector<std::string> SplitGroups(std::string_view groups);
 
