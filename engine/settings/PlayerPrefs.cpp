@@ -1,15 +1,9 @@
 #include "engine/settings/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -24,6 +18,7 @@ namespace {
 using nlohmann::json;
 
 using JsonValues::FloatNumber;
+using JsonValues::Member;
 using JsonValues::Shown;
 using JsonValues::WholeNumber;
 
@@ -81,13 +76,12 @@ SettingsStore::ReadOutcome SettingsStore::ReadFileInto(Values& into, std::string
     // Each section and each key stands alone: one value of the wrong kind is
     // reported and left at its default, the rest of the file is kept.
     auto section = [&](const char* name) -> const json* {
-        auto it = j.find(name);
-        if (it == j.end() || it->is_null()) return nullptr;
-        if (!it->is_object()) {
-            warn(std::string("\"") + name + "\" is " + Shown(*it) + ", not an object; its values are left at their defaults");
+        const json* found = Member(j, name);
+        if (found && !found->is_object()) {
+            warn(std::string("\"") + name + "\" is " + Shown(*found) + ", not an object; its values are left at their defaults");
             return nullptr;
         }
-        return &*it;
+        return found;
     };
     // One section into its map: each value `parse` accepts, the others
     // reported as not being `kind`.
