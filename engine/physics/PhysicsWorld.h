@@ -76,7 +76,7 @@ private:
     // covers [gridX_, gridX_ + gridWidth_) x [gridZ_, gridZ_ + gridDepth_).
     std::vector<std::vector<Collider*>> grid_;
     int gridX_ = 0, gridZ_ = 0, gridWidth_ = 0, gridDepth_ = 0;
-    std::vector<Collider*> large_;  // static colliders too big for the hash
+    std::vector<Collider*> large_;  // static colliders too big for the grid
     std::vector<Collider*> dirty_;
     bool attachmentsDirty_ = true;
     bool haveRemoved_ = false;  // colliders_ or dirty_ hold unregistered colliders

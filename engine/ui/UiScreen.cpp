@@ -17,10 +17,6 @@ void UiScreen::SetSize(float width, float height) {
     g_size = Vector2(std::max(1.f, width), std::max(1.f, height));
 }
 
-}  // namespace Engine
-
-namespace Engine {
-
 float UiScreen::Dpi() { return g_dpi; }
 
 void UiScreen::SetDpi(float dpi) { g_dpi = (dpi > 1.f && dpi < 5000.f) ? dpi : 0.f; }
