@@ -123,7 +123,7 @@ bool SettingsStore::SetAside(const std::string& why) {
 bool SettingsStore::Load() {
     // Held while reading, so another copy never replaces the file under us
     // or sets aside a file we are about to rewrite.
-    FolderLock lock(file_.has_parent_path() ? file_.parent_path() : fs::path("."), true);
+    FolderLock lock(FolderOf(file_), true);
     std::string why;
     switch (ReadFileInto(values_, why, true)) {
         case ReadOutcome::Absent:
@@ -168,7 +168,7 @@ bool SettingsStore::Fail(const std::string& why) {
 bool SettingsStore::Save() {
     if (file_.empty()) return true;
     if (!writeBlocked_.empty()) return Fail(file_.filename().string() + " is not overwritten: " + writeBlocked_);
-    const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    const fs::path dir = FolderOf(file_);
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) return Fail("cannot create the folder (" + ec.message() + ")");

@@ -45,6 +45,9 @@ private:
 // the system's words.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view text, std::string& why);
 
+// The folder `file` lies in: "." for a bare file name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 // The system's text for an errno value.
 std::string SystemErrorText(int error);
 
