@@ -14,6 +14,7 @@
 #include "platform/host/FramePacer.h"
 #include "platform/host/FrameStats.h"
 #include "platform/host/HostHooks.h"
+#include "platform/host/SoftwareRenderer.h"
 #include "platform/render/Screenshot.h"
 
 namespace Platform {
@@ -38,10 +39,7 @@ bool GameHost::Open(const WindowConfig& config, std::string& error) {
 
 bool GameHost::IsSoftwareRenderer() {
     const GLubyte* name = glGetString(GL_RENDERER);
-    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
-    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (renderer.find(cpu) != std::string::npos) return true;
-    return false;
+    return name && IsSoftwareRendererName(reinterpret_cast<const char*>(name));
 }
 
 int GameHost::Run(Engine::World& world, const RunOptions& options) {

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "platform/host/GameHost.h"
 #include "platform/host/HostHooks.h"
+#include "platform/host/SoftwareRenderer.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebStorage.h"
 
@@ -85,11 +86,9 @@ bool GameHost::Open(const WindowConfig& config, std::string& error) {
 
 bool GameHost::IsSoftwareRenderer() {
     char* name = UnmaskedRendererName();
-    const std::string renderer = name ? name : "";
+    const bool software = name && IsSoftwareRendererName(name);
     free(name);
-    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (renderer.find(cpu) != std::string::npos) return true;
-    return false;
+    return software;
 }
 
 int GameHost::Run(Engine::World& world, const RunOptions& options) {
