@@ -16,12 +16,10 @@ std::optional<int> ParseSimArguments(const std::vector<std::string>& args, SimOp
         "Exit status: 0 after a run, 2 for bad arguments or an unreadable file.");
     CLI::Option* level =
         Cli::AddNumber(app, "--level", o.level, -1'000'000, 1'000'000, "a level number", "Level number to play (default 1)");
-    app.add_option("--scene", o.scene,
-                   "Start in this scene instead: \"MainMenu\", \"LevelsMenu\" or \"Gameplay\"; a menu keeps the "
-                   "stored progress's level unless --level is given; scripted touches press the menus' buttons, "
-                   "and the JSON's \"buttons\" lists the scene's buttons with their captions and screen centres")
-        ->check(Cli::NotEmpty("a scene name"))
-        ->type_name("NAME");
+    Cli::AddText(app, "--scene", o.scene, "a scene name", "NAME",
+                 "Start in this scene instead: \"MainMenu\", \"LevelsMenu\" or \"Gameplay\"; a menu keeps the "
+                 "stored progress's level unless --level is given; scripted touches press the menus' buttons, "
+                 "and the JSON's \"buttons\" lists the scene's buttons with their captions and screen centres");
     app.add_option("--open-panel", o.openPanel,
                    "Open an in-level panel as the level starts: pause, options, audio, levels, gameover or win "
                    "(three stars); the JSON's \"menus\" lists the panels shown, the selected widget, the time scale "
@@ -36,9 +34,8 @@ std::optional<int> ParseSimArguments(const std::vector<std::string>& args, SimOp
         ->excludes(seconds);
     Cli::AddNumber(app, "--seed", o.seed, 0u, 4'294'967'295u, "a whole number",
                    "Seed of the shared random generator (default 1)");
-    app.add_option("--data-dir", o.dataDir, "Folder of the stored settings (default: a fresh temporary folder)")
-        ->check(Cli::NotEmpty("a folder"))
-        ->type_name("DIR");
+    Cli::AddText(app, "--data-dir", o.dataDir, "a folder", "DIR",
+                 "Folder of the stored settings (default: a fresh temporary folder)");
     Cli::AddNumber(app, "--frame-time", o.frameTime, 0.0001f, 1.f, "seconds", "Seconds per frame (default 1/60)");
     app.add_option("--moves", o.moves,
                    "Play these moves (U, D, L, R = keys W, S, A, D): each is tapped (pressed until the game takes "
@@ -50,16 +47,12 @@ std::optional<int> ParseSimArguments(const std::vector<std::string>& args, SimOp
                    "down\", \"SECONDS touch begin 0 400 300\" ...; times in real seconds from the script's start")
         ->check(Cli::ReadableFile())
         ->type_name("FILE");
-    app.add_option("--audio-out", o.audioOut,
-                   "Write the mixer's output of the whole run (level music, effects) as a 16-bit stereo 48 kHz WAV "
-                   "file; the JSON gains \"audio\" with its length, peak and loudness")
-        ->check(Cli::NotEmpty("a file name"))
-        ->type_name("FILE.wav");
-    app.add_option("--dump-clips", o.dumpClips,
-                   "Write every generated sound as DIR/<name>.wav, print them as JSON (length, peak, loudness, "
-                   "whether it loops) and stop without a run")
-        ->check(Cli::NotEmpty("a folder"))
-        ->type_name("DIR");
+    Cli::AddText(app, "--audio-out", o.audioOut, "a file name", "FILE.wav",
+                 "Write the mixer's output of the whole run (level music, effects) as a 16-bit stereo 48 kHz WAV "
+                 "file; the JSON gains \"audio\" with its length, peak and loudness");
+    Cli::AddText(app, "--dump-clips", o.dumpClips, "a folder", "DIR",
+                 "Write every generated sound as DIR/<name>.wav, print them as JSON (length, peak, loudness, "
+                 "whether it loops) and stop without a run");
     if (auto status = Cli::Parse(app, args, out, err)) return status;
     o.levelGiven = level->count() > 0;
     return std::nullopt;

@@ -70,9 +70,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
                  "ashgrove-uidemo");
     app.footer("Exit status: 0 when the window closed, 1 when it could not open, 2 for bad arguments.");
     Cli::AddNumber(app, "--frames", o.frames, 1, 1'000'000, "a number of frames", "Run N frames, then close");
-    app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame (runs 10 frames unless --frames)")
-        ->check(Cli::NotEmpty("a file name"))
-        ->type_name("FILE");
+    Cli::AddText(app, "--screenshot", o.screenshot, "a file name", "FILE",
+                 "Save a PNG of the last frame (runs 10 frames unless --frames)");
     app.add_option_function<std::string>(
            "--script", [&o](const std::string& v) { o.script = Split(v); },
            "Input before the screenshot, one step every other frame: U D L R move the selection, S submits, "

@@ -11,11 +11,9 @@ std::optional<int> ParseGameArguments(const std::vector<std::string>& args, Game
         "Exit status: 0 when the window closed normally, 1 when it could not open, 2 for bad arguments.");
     Cli::AddNumber(app, "--level", o.level, 1, 1'000'000, "a level number",
                    "Play level N straight away (default: start at the main menu)");
-    app.add_option("--data-dir", o.dataDir,
-                   "Folder of the stored settings and F12 screenshots (default: $ASHGROVE_DATA_DIR, "
-                   "else $XDG_DATA_HOME/ashgrove)")
-        ->check(Cli::NotEmpty("a folder"))
-        ->type_name("DIR");
+    Cli::AddText(app, "--data-dir", o.dataDir, "a folder", "DIR",
+                 "Folder of the stored settings and F12 screenshots (default: $ASHGROVE_DATA_DIR, "
+                 "else $XDG_DATA_HOME/ashgrove)");
     Cli::AddNumber(app, "--width", o.width, 64, 16384, "a whole number of pixels",
                    "Window width in screen units (default 1280)");
     Cli::AddNumber(app, "--height", o.height, 64, 16384, "a whole number of pixels",
@@ -28,10 +26,8 @@ std::optional<int> ParseGameArguments(const std::vector<std::string>& args, Game
                    "fewer where the driver offers fewer)")
         ->check(CLI::IsMember({0, 2, 4, 8}))
         ->type_name("N");
-    CLI::Option* shot = app.add_option("--screenshot", o.screenshot,
-                                       "Write a PNG of the window once T seconds of game time have passed, then exit")
-                            ->check(Cli::NotEmpty("a file name"))
-                            ->type_name("FILE");
+    CLI::Option* shot = Cli::AddText(app, "--screenshot", o.screenshot, "a file name", "FILE",
+                                     "Write a PNG of the window once T seconds of game time have passed, then exit");
     Cli::AddNumber(app, "--after-seconds", o.afterSeconds, 0.0, 86400.0, "seconds",
                    "Seconds of game time before the screenshot (default 1; 0 for the first frame)")
         ->needs(shot);

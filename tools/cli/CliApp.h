@@ -95,6 +95,13 @@ inline CLI::Validator NotEmpty(const std::string& what) {
         [what](std::string& v) { return v.empty() ? "needs " + what + ", not an empty text" : std::string(); }, "", "");
 }
 
+// An option whose text may not be empty, shown in --help as `typeName`.
+template <typename Target>
+CLI::Option* AddText(CLI::App& app, const std::string& name, Target& target, const std::string& what,
+                     const std::string& typeName, const std::string& help) {
+    return app.add_option(name, target, help)->check(NotEmpty(what))->type_name(typeName);
+}
+
 // A file that can be read: it exists and is no folder.
 inline CLI::Validator ReadableFile() {
     return CLI::Validator(

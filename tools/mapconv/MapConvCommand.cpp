@@ -51,9 +51,8 @@ void Configure(CLI::App& app, Arguments& a) {
     app.footer(
         "Exit status: 0 all went well, 1 something could not be read or written, 2 bad arguments or a refused "
         "image name.");
-    CLI::Option* out = app.add_option("--out", a.out, "Folder of the colour maps (default: the game's Assets/Resources)")
-                           ->check(Cli::NotEmpty("a folder"))
-                           ->type_name("DIR");
+    CLI::Option* out = Cli::AddText(app, "--out", a.out, "a folder", "DIR",
+                                    "Folder of the colour maps (default: the game's Assets/Resources)");
     CLI::Option* check = app.add_option("--check", a.check, "List the cells of this colour map that the game cannot read")
                              ->check(Cli::NotAFolder())
                              ->type_name("FILE.csv")
