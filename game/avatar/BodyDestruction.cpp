@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/avatar/AvatarGeneralManager.h"
-#include "game/flow/PlayerOptions.h"
 #include "game/avatar/PlayerMovement.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/PlayerOptions.h"
 #include "game/ui/CanvasData.h"
 
 namespace Ashgrove::Avatar {

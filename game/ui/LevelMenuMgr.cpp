@@ -17,9 +17,18 @@ void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+namespace {
+
+// A won level keeps play stopped and its play buttons away: the win panel leads on.
+bool LevelWon() {
+    const auto* level = Ashgrove::Core::LevelManager::Get.get();
+    return level && level->AlreadyWin();
+}
+
+}  // namespace
+
 void SetPlaying(bool playing) {
-    if (playing)
-        if (auto* level = Ashgrove::Core::LevelManager::Get.get(); level && level->AlreadyWin()) return;
+    if (playing && LevelWon()) return;
     if (GameManager::Get) GameManager::Get->IsPlaying = playing;
 }
 
@@ -88,8 +97,7 @@ void LevelMenuMgr::Play() {
 }
 
 void LevelMenuMgr::ShowPlayButtons() {
-    // A won level keeps its buttons away: the win panel leads on.
-    if (auto* level = Ashgrove::Core::LevelManager::Get.get(); level && level->AlreadyWin()) return;
+    if (LevelWon()) return;
     SetShown(_pauseButton, true);
     SetShown(_optionsButton, true);
 }
