@@ -47,8 +47,10 @@ void HudLayout::LateUpdate() {
     for (auto& b : bottomButtons)
         if (b) right = std::max(right, b->anchoredPosition.x + b->sizeDelta.x);
     // Only while a tutorial card shows at all.
+    // The canvas is looked up by name until it is found, not every frame.
+    if (!_tutorial) _tutorial = world().Find("TutorialCanvas");
     bool cardShown = false;
-    if (Engine::GameObject* tutorial = world().Find("TutorialCanvas"))
+    if (Engine::GameObject* tutorial = _tutorial.get())
         for (auto* text : tutorial->GetComponentsInChildren<Engine::Text>())
             cardShown = cardShown || (text->color.a > 0.05f && !text->text.empty());
     const float y = cardShown && right + kMargin * 0.5f > cardLeft ? tutorialCardTop + kMargin : 24.f;

@@ -35,6 +35,9 @@ public:
     float tutorialCardTop = 190.f;
 
     void LateUpdate() override;
+
+private:
+    Engine::Ref<Engine::GameObject> _tutorial;
 };
 
 // On a panel's backdrop: shrinks the panel's cards to fit the canvas.
