@@ -98,18 +98,19 @@ void ResumeKeeper::FinishReplay() {
     if (board && input && input->playerMovement) {
         const Ashgrove::Rules::State expected =
             Ashgrove::Rules::StateAfterInputs(*board, Ashgrove::Rules::FromMovements(data.inputs));
+        const int expectedParts = expected.PartsLeft(*board);
         const Engine::Vector3 at = input->playerMovement->transform().position();
         const int parts = Ashgrove::Avatar::BodyDestruction::Instance
                               ? Ashgrove::Avatar::BodyDestruction::Instance->RemainingParts()
-                              : expected.PartsLeft(*board);
+                              : expectedParts;
         const bool same = std::abs(at.x - expected.x) < 0.1f && std::abs(at.z - expected.z) < 0.1f &&
-                          parts == expected.PartsLeft(*board) &&
+                          parts == expectedParts &&
                           CommandsManager::GetCommandsEntered() == expected.historyLength;
         if (!same) {
             Engine::Log::Warning(fmt::format(
                 "Resume data dropped: the replay ended at ({:.1f}, {:.1f}) with {} parts, not at ({}, {}) with {}; "
                 "the level starts afresh",
-                at.x, at.z, parts, expected.x, expected.z, expected.PartsLeft(*board)));
+                at.x, at.z, parts, expected.x, expected.z, expectedParts));
             ResumeStore::Clear();
             Ashgrove::Level::UI::MenuFlow::ResetCurrentLevel();
             return;

@@ -63,9 +63,6 @@ ColorPrefabRelation ParseRow(const json& j, const std::string& where) {
                                BoolField(j, where, "useGround"), BoolField(j, where, "usePairPosition"));
 }
 
-// A level number, or nothing with a warning for anything that is not one.
-std::optional<int> LevelNumber(const json& v) { return Engine::JsonValues::WholeNumber(v); }
-
 }  // namespace
 
 std::optional<MapGeneratorSettings> LevelAssets::ParseLegend(std::string_view name, std::string_view text) const {
@@ -125,7 +122,7 @@ bool LevelAssets::LoadFromText(std::string_view levelsJson,
             if (!entry.is_object()) throw BadField("it is " + Shown(entry) + ", not an object");
             const json* numberValue = Member(entry, "number");
             if (!numberValue) throw BadField("it has no \"number\"");
-            const std::optional<int> number = LevelNumber(*numberValue);
+            const std::optional<int> number = Engine::JsonValues::WholeNumber(*numberValue);
             if (!number) throw BadField("\"number\" is " + Shown(*numberValue) + ", not a whole number within 32 bits");
             if (FindLevel(*number)) throw BadField("level " + std::to_string(*number) + " is listed twice");
             auto whole = [&](const char* key) {
@@ -151,7 +148,7 @@ bool LevelAssets::LoadFromText(std::string_view levelsJson,
             }
             std::optional<int> next;
             if (const json* n = Member(entry, "nextLevel")) {
-                next = LevelNumber(*n);
+                next = Engine::JsonValues::WholeNumber(*n);
                 if (!next)
                     Engine::Log::Warning(where + " (level " + std::to_string(*number) + "): \"nextLevel\" is " +
                                          Shown(*n) + ", not a level number; the level leads nowhere");
