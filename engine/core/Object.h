@@ -2,23 +2,55 @@
 // Base of everything that can be destroyed (game objects and components),
 // and Ref<T>, the weak reference to keep across calls: it reads as null once
 // its target has been destroyed.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
+
+#include "engine/core/ObjectPool.h"
 
 namespace Engine {
 
+// Outlives its object while references to it remain. Objects and references
+// live on the game's thread, so the count needs no atomics.
 struct Lifeline {
     bool alive = true;
+    uint32_t holders = 1;
+
+    static Lifeline* Make() { return new (ObjectPool::Allocate(sizeof(Lifeline))) Lifeline(); }
+    static void Hold(Lifeline* l) {
+        if (l) ++l->holders;
+    }
+    static void Release(Lifeline* l) {
+        if (l && --l->holders == 0) {
+            l->~Lifeline();
+            ObjectPool::Free(l, sizeof(Lifeline));
+        }
+    }
 };
 
 class Object {
 public:
-    Object() : lifeline_(std::make_shared<Lifeline>()) {}
-    virtual ~Object() { lifeline_->alive = false; }
+    Object() : lifeline_(Lifeline::Make()) {}
+    virtual ~Object() {
+        lifeline_->alive = false;
+        Lifeline::Release(lifeline_);
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
+    // Objects and components come from the object pool: a board frees them by
+    // the hundred thousand.
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+
+    Lifeline* lifeline() const { return lifeline_; }
     bool IsAlive() const { return lifeline_->alive; }
 
 protected:
@@ -26,7 +58,7 @@ protected:
     void MarkDead() { lifeline_->alive = false; }
 
 private:
-    std::shared_ptr<Lifeline> lifeline_;
+    Lifeline* lifeline_;
 };
 
 template <typename T>
@@ -36,12 +68,38 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
     Ref(T& target) { Reset(&target); }
+    Ref(const Ref& other) : ptr_(other.ptr_), life_(other.life_) { Lifeline::Hold(life_); }
+    Ref(Ref&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)), life_(std::exchange(other.life_, nullptr)) {}
     template <typename U>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {
+        Lifeline::Hold(life_);
+    }
+    ~Ref() { Lifeline::Release(life_); }
+
+    Ref& operator=(const Ref& other) {
+        if (this != &other) {
+            Lifeline::Hold(other.life_);
+            Lifeline::Release(life_);
+            ptr_ = other.ptr_;
+            life_ = other.life_;
+        }
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        if (this != &other) {
+            Lifeline::Release(life_);
+            ptr_ = std::exchange(other.ptr_, nullptr);
+            life_ = std::exchange(other.life_, nullptr);
+        }
+        return *this;
+    }
 
     void Reset(T* target = nullptr) {
+        Lifeline* next = target ? static_cast<const Object*>(target)->lifeline() : nullptr;
+        Lifeline::Hold(next);
+        Lifeline::Release(life_);
         ptr_ = target;
-        life_ = target ? static_cast<const Object*>(target)->lifeline() : nullptr;
+        life_ = next;
     }
 
     T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
@@ -57,7 +115,7 @@ private:
     template <typename U>
     friend class Ref;
     T* ptr_ = nullptr;
-    std::shared_ptr<Lifeline> life_;
+    Lifeline* life_ = nullptr;
 };
 
 }  // namespace Engine

@@ -322,9 +322,17 @@ void World::ReleaseComponent(Component& c, bool callDisable) {
 void World::TearDown(GameObject& go, bool callDisable) {
     go.destroyPending_ = true;
     for (size_t i = 0; i < go.components_.size(); ++i) ReleaseComponent(*go.components_[i], callDisable);
-    auto children = go.transform().children();
-    for (Transform* child : children) TearDown(child->gameObject(), callDisable);
-    physics_->ObjectGone(go);
+    // The children as they were before their parent's OnDestroy calls, kept
+    // on one stack shared by the whole descent instead of a copy per object.
+    const size_t first = tearDownStack_.size();
+    const auto& children = go.transform().children();
+    tearDownStack_.insert(tearDownStack_.end(), children.begin(), children.end());
+    const size_t last = tearDownStack_.size();
+    for (size_t i = first; i < last; ++i) TearDown(tearDownStack_[i]->gameObject(), callDisable);
+    tearDownStack_.resize(first);
+    // Colliders and bodies leave the physics world as they are disabled; an
+    // object that never had one enabled has nothing to take out.
+    if (go.physicsBodies_ > 0) physics_->ObjectGone(go);
     tweens_->KillTarget(&go);
     tweens_->KillTarget(&go.transform());
 }

@@ -165,6 +165,8 @@ private:
     int batchDepth_ = 0;
     uint64_t nextSeq_ = 1;
 
+    std::vector<Transform*> tearDownStack_;  // scratch for TearDown
+
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     bool haveDeadObjects_ = false;
