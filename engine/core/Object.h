@@ -33,11 +33,8 @@ struct Lifeline {
 
 class Object {
 public:
-    Object() : lifeline_(Lifeline::Make()) {}
-    virtual ~Object() {
-        lifeline_->alive = false;
-        Lifeline::Release(lifeline_);
-    }
+    Object() = default;
+    virtual ~Object() { MarkDead(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -50,15 +47,31 @@ public:
         ::operator delete(p, size, align);
     }
 
-    Lifeline* lifeline() const { return lifeline_; }
-    bool IsAlive() const { return lifeline_->alive; }
+    // Made when the first reference is taken: most of a board's objects are
+    // never referred to, and a lifeline apiece cost them a block each.
+    Lifeline* lifeline() const {
+        if (!lifeline_) {
+            lifeline_ = Lifeline::Make();
+            lifeline_->alive = !dead_;
+        }
+        return lifeline_;
+    }
+    bool IsAlive() const { return !dead_; }
 
 protected:
     // Called by the owner when the object is torn down, before its memory goes.
-    void MarkDead() { lifeline_->alive = false; }
+    void MarkDead() {
+        dead_ = true;
+        if (lifeline_) {
+            lifeline_->alive = false;
+            Lifeline::Release(lifeline_);
+            lifeline_ = nullptr;
+        }
+    }
 
 private:
-    Lifeline* lifeline_;
+    mutable Lifeline* lifeline_ = nullptr;
+    bool dead_ = false;
 };
 
 template <typename T>

@@ -23,7 +23,45 @@ std::map<std::string, TemplateFactory, std::less<>>& Templates() {
     return templates;
 }
 
+// A large board's objects do not fit in the caches, and tearing it down is a
+// walk over pointers: asking for the memory of the objects a few steps ahead
+// lets their loads overlap instead of waiting for each in turn.
+void PrefetchObject(const GameObject* go) {
+    const char* p = reinterpret_cast<const char*>(go);
+    for (size_t off = 0; off < sizeof(GameObject); off += 64) __builtin_prefetch(p + off);
+}
+
+// A transform lies inside its object; reading its owner is the first load.
+void PrefetchTransform(const Transform* t) {
+    const char* p = reinterpret_cast<const char*>(t);
+    for (size_t off = 0; off < sizeof(Transform); off += 64) __builtin_prefetch(p + off);
+}
+
 }  // namespace
+
+void World::PrefetchParts(const GameObject* go) {
+    __builtin_prefetch(go->components_.data());
+    __builtin_prefetch(go->transform_.children_.data());
+}
+
+void World::PrefetchStage(const Transform* t, int stage) {
+    if (stage == 0) {
+        PrefetchTransform(t);
+        return;
+    }
+    const GameObject* go = &t->gameObject();
+    if (stage == 1) {
+        PrefetchObject(go);
+        PrefetchParts(go);
+        return;
+    }
+    if (stage == 2) PrefetchComponents(go);
+    for (const Transform* child : t->children_) PrefetchStage(child, stage - 2);
+}
+
+void World::PrefetchComponents(const GameObject* go) {
+    for (const auto& c : go->components_) __builtin_prefetch(c.get());
+}
 
 bool World::RunsBefore(const Component* a, const Component* b) {
     return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
@@ -61,7 +99,17 @@ World::~World() {
     for (auto& go : objects_)
         if (!go->transform().parent()) TearDown(*go, true);
     tweens_.reset();
+    // Freed in creation order, as before, from a list no destructor can reach.
+    auto objects = std::move(objects_);
     objects_.clear();
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) PrefetchObject(objects[i + 8].get());
+        if (i + 4 < n) PrefetchParts(objects[i + 4].get());
+        if (i + 2 < n) PrefetchComponents(objects[i + 2].get());
+        objects[i].reset();
+    }
+    objects.clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -328,7 +376,14 @@ void World::TearDown(GameObject& go, bool callDisable) {
     const auto& children = go.transform().children();
     tearDownStack_.insert(tearDownStack_.end(), children.begin(), children.end());
     const size_t last = tearDownStack_.size();
-    for (size_t i = first; i < last; ++i) TearDown(tearDownStack_[i]->gameObject(), callDisable);
+    for (size_t i = first; i < last; ++i) {
+        // Each sibling a few steps ahead is one stage further loaded; its
+        // children follow two stages behind it.
+        constexpr size_t kAhead[] = {12, 9, 6, 4, 2};
+        for (int stage = 0; stage < 5; ++stage)
+            if (i + kAhead[stage] < last) PrefetchStage(tearDownStack_[i + kAhead[stage]], stage);
+        TearDown(tearDownStack_[i]->gameObject(), callDisable);
+    }
     tearDownStack_.resize(first);
     // Colliders and bodies leave the physics world as they are disabled; an
     // object that never had one enabled has nothing to take out.

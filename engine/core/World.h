@@ -145,6 +145,9 @@ private:
     void TearDown(GameObject& go, bool callDisable);
     void ReleaseComponent(Component& c, bool callDisable);
     void EraseDeadObjects();
+    static void PrefetchParts(const GameObject* go);
+    static void PrefetchComponents(const GameObject* go);
+    static void PrefetchStage(const Transform* t, int stage);
 
     TimeState time_;
     double fixedAccumulator_ = 0.0;
