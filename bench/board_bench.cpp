@@ -106,6 +106,29 @@ void BM_TearDownBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_TearDownBoard)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
 
+// Leaving a level for another scene: the board's objects disabled and
+// destroyed by the scene load while the world lives on.
+void BM_LeaveBoardByLoadingAScene(benchmark::State& state) {
+    const ColorMapData map = QuietSquareColorMap(state);
+    const LevelSettings& level = ShippedLevel();
+    Engine::Registry::RegisterScene("BenchEmptyScene", [](Engine::World&) {});
+    size_t objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fixture = std::make_unique<BoardFixture>(level, map);
+        fixture->world.RunFrame(1.f / 60.f);
+        objects = fixture->world.AllObjects().size();
+        state.ResumeTiming();
+        fixture->world.LoadSceneImmediate("BenchEmptyScene");
+        benchmark::DoNotOptimize(fixture->world.AllObjects().size());
+        state.PauseTiming();
+        fixture.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_LeaveBoardByLoadingAScene)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond);
+
 // Build, one frame and teardown together: a restart of a level of this size.
 void BM_BuildAndTearDownBoard(benchmark::State& state) {
     const ColorMapData map = QuietSquareColorMap(state);

@@ -16,6 +16,8 @@ class World;
 
 class GameObject : public Object {
 public:
+    using ComponentList = std::vector<std::unique_ptr<Component>, ObjectPool::Allocator<std::unique_ptr<Component>>>;
+
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -59,7 +61,7 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // Full path from the root, "Root/Environment/Pipkin".
     std::string path() const;
 
@@ -83,7 +85,7 @@ private:
     bool survivesLoads_ = false;
     int physicsBodies_ = 0;  // colliders or rigid bodies on this object
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace Engine

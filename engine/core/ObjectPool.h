@@ -16,4 +16,17 @@ void* Allocate(std::size_t size);
 // `size` is the size that was asked for when the block was allocated.
 void Free(void* block, std::size_t size) noexcept;
 
+// For the small lists objects keep (their components, their children).
+template <typename T>
+struct Allocator {
+    static_assert(alignof(T) <= 16, "pool blocks are aligned to 16 bytes");
+    using value_type = T;
+    Allocator() = default;
+    template <typename U>
+    Allocator(const Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
+    friend bool operator==(const Allocator&, const Allocator&) { return true; }
+};
+
 }  // namespace Engine::ObjectPool

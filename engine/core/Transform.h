@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ class GameObject;
 
 class Transform {
 public:
+    using ChildList = std::vector<Transform*, ObjectPool::Allocator<Transform*>>;
+
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -18,7 +21,7 @@ public:
     Transform* parent() const { return parent_; }
     // Keeps the world pose when `keepWorld` is set, as re-parenting in an editor does.
     void SetParent(Transform* parent, bool keepWorld = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     Transform* GetChild(size_t i) const { return children_.at(i); }
     // Direct child by name, or a path of names separated by "/".
@@ -58,7 +61,7 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};

@@ -102,14 +102,7 @@ World::~World() {
     // Freed in creation order, as before, from a list no destructor can reach.
     auto objects = std::move(objects_);
     objects_.clear();
-    const size_t n = objects.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 8 < n) PrefetchObject(objects[i + 8].get());
-        if (i + 4 < n) PrefetchParts(objects[i + 4].get());
-        if (i + 2 < n) PrefetchComponents(objects[i + 2].get());
-        objects[i].reset();
-    }
-    objects.clear();
+    FreeObjects(objects);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -392,6 +385,18 @@ void World::TearDown(GameObject& go, bool callDisable) {
     tweens_->KillTarget(&go.transform());
 }
 
+void World::GatherComponents(const GameObject& go, std::vector<Component*>& out) {
+    for (const auto& c : go.components_)
+        if (!c->destroyed_) out.push_back(c.get());
+    const auto& children = go.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        constexpr size_t kAhead[] = {12, 9, 6, 4, 2};
+        for (int stage = 0; stage < 5; ++stage)
+            if (i + kAhead[stage] < children.size()) PrefetchStage(children[i + kAhead[stage]], stage);
+        GatherComponents(children[i]->gameObject(), out);
+    }
+}
+
 void World::DestroyNow(GameObject& go) {
     TearDown(go, true);
     if (Transform* p = go.transform().parent()) p->DetachChild(&go.transform());
@@ -415,17 +420,50 @@ void World::EraseDeadObjects() {
     if (!haveDeadObjects_) return;
     haveDeadObjects_ = false;
     auto gone = [](const Component* c) { return !c || c->destroyed_; };
-    std::erase_if(components_, gone);
+    EraseDestroyed(components_);
     std::erase_if(added_, gone);
-    std::erase_if(pendingStart_, gone);
+    EraseDestroyed(pendingStart_);
     std::erase_if(batch_, gone);
     physics_->ForgetRemoved();
-    // Components of live objects that were destroyed alone.
-    for (auto& go : objects_) {
-        if (go->destroyPending_) continue;
-        std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    // The dead objects leave the list before any of them is freed.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    size_t kept = 0;
+    const size_t n = objects_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) PrefetchObject(objects_[i + 16].get());
+        if (objects_[i]->destroyPending_)
+            dead.push_back(std::move(objects_[i]));
+        else
+            objects_[kept++] = std::move(objects_[i]);
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
+    objects_.resize(kept);
+    FreeObjects(dead);
+    // Components of live objects that were destroyed alone.
+    for (auto& go : objects_)
+        std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+}
+
+void World::EraseDestroyed(std::vector<Component*>& list) {
+    size_t kept = 0;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n && list[i + 16]) __builtin_prefetch(&list[i + 16]->destroyed_);
+        Component* c = list[i];
+        if (c && !c->destroyed_) list[kept++] = c;
+    }
+    list.resize(kept);
+}
+
+void World::FreeObjects(std::vector<std::unique_ptr<GameObject>>& objects) {
+    // In creation order, each object's memory asked for a few steps ahead.
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) PrefetchObject(objects[i + 8].get());
+        if (i + 4 < n) PrefetchParts(objects[i + 4].get());
+        if (i + 2 < n) PrefetchComponents(objects[i + 2].get());
+        objects[i].reset();
+    }
+    objects.clear();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -449,9 +487,15 @@ bool World::LoadSceneImmediate(const std::string& name) {
     std::vector<GameObject*> leaving;
     for (auto& go : objects_)
         if (!go->transform().parent() && !go->survivesLoads_ && !go->destroyPending_) leaving.push_back(go.get());
-    for (GameObject* go : leaving) {
-        for (auto* c : go->GetComponentsInChildren<Component>(true)) ComponentDeactivated(*c, true);
+    // Gathered first, as the tree stands, into one list rather than a list
+    // per object merged upwards.
+    leavingComponents_.clear();
+    for (GameObject* go : leaving) GatherComponents(*go, leavingComponents_);
+    for (size_t i = 0; i < leavingComponents_.size(); ++i) {
+        if (i + 16 < leavingComponents_.size()) __builtin_prefetch(leavingComponents_[i + 16]);
+        ComponentDeactivated(*leavingComponents_[i], true);
     }
+    leavingComponents_.clear();
     for (GameObject* go : leaving) DestroyNow(*go);
     EraseDeadObjects();
 

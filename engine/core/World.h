@@ -142,9 +142,13 @@ private:
     void ProcessDestroyQueue();
     void PerformSceneLoad();
     void DestroyNow(GameObject& go);
+    // The object's live components, then its descendants' depth first.
+    static void GatherComponents(const GameObject& go, std::vector<Component*>& out);
     void TearDown(GameObject& go, bool callDisable);
     void ReleaseComponent(Component& c, bool callDisable);
     void EraseDeadObjects();
+    static void EraseDestroyed(std::vector<Component*>& list);
+    static void FreeObjects(std::vector<std::unique_ptr<GameObject>>& objects);
     static void PrefetchParts(const GameObject* go);
     static void PrefetchComponents(const GameObject* go);
     static void PrefetchStage(const Transform* t, int stage);
@@ -169,6 +173,7 @@ private:
     uint64_t nextSeq_ = 1;
 
     std::vector<Transform*> tearDownStack_;  // scratch for TearDown
+    std::vector<Component*> leavingComponents_;  // scratch for scene loads
 
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -150,11 +150,19 @@ size_t PhysicsWorld::colliderCount() const {
 void PhysicsWorld::ForgetRemoved() {
     if (!haveRemoved_) return;
     haveRemoved_ = false;
-    std::erase_if(colliders_, [](Collider* c) {
-        if (c->registered_) return false;
-        c->listed_ = false;
-        return true;
-    });
+    // A board's colliders are spread over more memory than the caches hold:
+    // each one's flags are asked for a few steps ahead.
+    size_t kept = 0;
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) __builtin_prefetch(&colliders_[i + 16]->registered_);
+        Collider* c = colliders_[i];
+        if (c->registered_)
+            colliders_[kept++] = c;
+        else
+            c->listed_ = false;
+    }
+    colliders_.resize(kept);
     std::erase_if(dirty_, [](Collider* c) { return !c->registered_; });
 }
 

@@ -164,7 +164,7 @@ void DevOverlay::DrawObject(Engine::GameObject& go) {
             ImGui::BulletText("%s%s", TypeName(typeid(*c)).c_str(), c->enabled() ? "" : "  (off)");
         }
         // Children may change while drawn (the checkbox above): copy first.
-        const std::vector<Engine::Transform*> children = go.transform().children();
+        const Engine::Transform::ChildList children = go.transform().children();
         for (Engine::Transform* child : children) DrawObject(child->gameObject());
         ImGui::TreePop();
     }
