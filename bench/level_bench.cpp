@@ -36,6 +36,20 @@ void BM_LevelStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStartToFirstFrame)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
+// Its counterpart: a started level's world torn down, as quitting the game
+// from a level does (a scene load away is `BM_LeaveBoardByLoadingAScene`).
+void BM_LevelTearDown(benchmark::State& state) {
+    Engine::Log::SetEchoToStderr(false);
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<ShippedLevel>(level, 1);
+        state.ResumeTiming();
+        run.reset();
+    }
+}
+BENCHMARK(BM_LevelTearDown)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
 // Ten seconds of level 3 standing at the start, as `ashgrove-sim` plays it;
 // "realtime" is game seconds per second of work.
 void BM_HeadlessLevelSeconds(benchmark::State& state) {

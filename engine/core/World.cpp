@@ -60,7 +60,10 @@ void World::PrefetchStage(const Transform* t, int stage) {
 }
 
 void World::PrefetchComponents(const GameObject* go) {
-    for (const auto& c : go->components_) __builtin_prefetch(c.get());
+    for (const auto& c : go->components_) {
+        __builtin_prefetch(c.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+    }
 }
 
 bool World::RunsBefore(const Component* a, const Component* b) {
@@ -458,9 +461,9 @@ void World::FreeObjects(std::vector<std::unique_ptr<GameObject>>& objects) {
     // In creation order, each object's memory asked for a few steps ahead.
     const size_t n = objects.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 8 < n) PrefetchObject(objects[i + 8].get());
-        if (i + 4 < n) PrefetchParts(objects[i + 4].get());
-        if (i + 2 < n) PrefetchComponents(objects[i + 2].get());
+        if (i + 12 < n) PrefetchObject(objects[i + 12].get());
+        if (i + 6 < n) PrefetchParts(objects[i + 6].get());
+        if (i + 3 < n) PrefetchComponents(objects[i + 3].get());
         objects[i].reset();
     }
     objects.clear();

@@ -17,7 +17,7 @@ public:
     // Shared with other renderers until `material()` asks for this renderer's
     // own instance; templates hand every clone the same material, so a large
     // board costs no copies until a tile changes its look.
-    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    std::vector<std::shared_ptr<Material>, ObjectPool::Allocator<std::shared_ptr<Material>>> sharedMaterials;
     bool castShadows = true;
 
     // This renderer's own first material, copied from the shared one on first use.
