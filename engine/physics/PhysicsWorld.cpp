@@ -384,13 +384,19 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
     auto send = [&](GameObject& go) {
         for (size_t i = 0; i < go.components().size(); ++i) {
             Component* comp = go.components()[i].get();
-            if (!comp->isActiveAndEnabled()) continue;
-            if (kind == kEnter)
+            // Most components on a tile take no notices: skip them before
+            // asking whether they are active.
+            const Component::Hooks& hooks = comp->hooks();
+            if (kind == kEnter) {
+                if (!hooks.triggerEnter || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerEnter(other);
-            else if (kind == kStay)
+            } else if (kind == kStay) {
+                if (!hooks.triggerStay || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerStay(other);
-            else
+            } else {
+                if (!hooks.triggerExit || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerExit(other);
+            }
             if (!otherRef) return;
         }
     };
