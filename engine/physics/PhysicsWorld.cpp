@@ -129,11 +129,13 @@ void PhysicsWorld::Add(Collider& c) {
     dirty_.push_back(&c);
     c.gameObject().physicsBodies_++;
     attachmentsDirty_ = true;
+    movingStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.registered_) return;
     c.registered_ = false;
+    movingStale_ = true;
     Unindex(c);
     // Left in the lists, skipped while unregistered and dropped in one pass
     // (ForgetRemoved): a board's teardown removes every collider at once.
@@ -150,6 +152,7 @@ size_t PhysicsWorld::colliderCount() const {
 void PhysicsWorld::ForgetRemoved() {
     if (!haveRemoved_) return;
     haveRemoved_ = false;
+    movingStale_ = true;
     std::erase_if(colliders_, [](Collider* c) {
         if (c->registered_) return false;
         c->listed_ = false;
@@ -256,6 +259,7 @@ void PhysicsWorld::RefreshAttachments() {
                 }
         if (rb != c->attachedRigidbody_) {
             c->attachedRigidbody_ = rb;
+            movingStale_ = true;
             MarkDirty(*c);
         }
     }
@@ -302,9 +306,12 @@ void PhysicsWorld::ReindexMoved() {
 // list and the other bodies' colliders; pairs sorted by their ids, the fixed
 // order of the notices.
 void PhysicsWorld::FindOverlaps() {
-    moving_.clear();
-    for (Collider* c : colliders_)
-        if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
+    if (movingStale_) {
+        movingStale_ = false;
+        moving_.clear();
+        for (Collider* c : colliders_)
+            if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
+    }
 
     found_.clear();
     for (Collider* m : moving_) {
@@ -371,16 +378,16 @@ void PhysicsWorld::SendNotifications() {
     for (auto& [c, kind] : events) {
         // A notification may destroy or disable either side.
         if (!c.aRef || !c.bRef || (kind != kExit && !(c.a->registered_ && c.b->registered_))) continue;
-        Notify(*c.a, *c.b, kind);
+        Notify(*c.a, c.aRef, *c.b, c.bRef, kind);
         if (!c.aRef || !c.bRef) continue;
-        Notify(*c.b, *c.a, kind);
+        Notify(*c.b, c.bRef, *c.a, c.aRef, kind);
     }
     events.clear();
     events_ = std::move(events);
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
-    const Ref<Collider> otherRef(&other);
+void PhysicsWorld::Notify(Collider& self, const Ref<Collider>& selfRef, Collider& other, const Ref<Collider>& otherRef,
+                          int kind) {
     auto send = [&](GameObject& go) {
         for (size_t i = 0; i < go.components().size(); ++i) {
             Component* comp = go.components()[i].get();
@@ -400,7 +407,6 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
             if (!otherRef) return;
         }
     };
-    Ref<Collider> selfRef(&self);
     send(self.gameObject());
     if (!selfRef) return;
     Rigidbody* rb = self.attachedRigidbody();

@@ -68,7 +68,7 @@ private:
     void FindOverlaps();
     void CompareContacts();
     void SendNotifications();
-    void Notify(Collider& self, Collider& other, int kind);
+    void Notify(Collider& self, const Ref<Collider>& selfRef, Collider& other, const Ref<Collider>& otherRef, int kind);
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -80,6 +80,10 @@ private:
     std::vector<Collider*> dirty_;
     bool attachmentsDirty_ = true;
     bool haveRemoved_ = false;  // colliders_ or dirty_ hold unregistered colliders
+    // moving_ (the registered colliders on bodies, in the order of
+    // colliders_) is gathered again only after a collider comes, goes or
+    // changes body: the board's static colliders far outnumber them.
+    bool movingStale_ = true;
     uint64_t nextId_ = 1;
     std::array<uint32_t, Layers::kCount> ignore_{};
 
