@@ -317,22 +317,24 @@ void PhysicsWorld::FindOverlaps() {
     for (Collider* m : moving_) {
         const Bounds b = m->WorldBounds();
         candidates_.clear();
+        const uint64_t mark = ++candidateMark_;
+        auto take = [&](Collider* o) {
+            if (o->candidateMark_ == mark) return;
+            o->candidateMark_ = mark;
+            candidates_.push_back(o);
+        };
         Columns cols = ColumnsOf(b);
         cols.x0 = std::max(cols.x0, gridX_);
         cols.z0 = std::max(cols.z0, gridZ_);
         cols.x1 = std::min(cols.x1, gridX_ + gridWidth_ - 1);
         cols.z1 = std::min(cols.z1, gridZ_ + gridDepth_ - 1);
         for (int z = cols.z0; z <= cols.z1; ++z)
-            for (int x = cols.x0; x <= cols.x1; ++x) {
-                const std::vector<Collider*>& column = Column(x, z);
-                candidates_.insert(candidates_.end(), column.begin(), column.end());
-            }
-        candidates_.insert(candidates_.end(), large_.begin(), large_.end());
+            for (int x = cols.x0; x <= cols.x1; ++x)
+                for (Collider* o : Column(x, z)) take(o);
+        for (Collider* o : large_) take(o);
         for (Collider* o : moving_)
-            if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId())
-                candidates_.push_back(o);
-        std::sort(candidates_.begin(), candidates_.end());
-        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+            if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId()) take(o);
+        // In any order: the pairs found are sorted by their ids below.
         for (Collider* o : candidates_) {
             if (!(m->isTrigger || o->isTrigger)) continue;
             if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;

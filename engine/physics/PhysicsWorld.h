@@ -84,6 +84,9 @@ private:
     // colliders_) is gathered again only after a collider comes, goes or
     // changes body: the board's static colliders far outnumber them.
     bool movingStale_ = true;
+    // Numbers each body collider's test, so a static collider met in several
+    // columns is taken once without sorting the candidates.
+    uint64_t candidateMark_ = 0;
     uint64_t nextId_ = 1;
     std::array<uint32_t, Layers::kCount> ignore_{};
 
