@@ -313,9 +313,22 @@ void PhysicsWorld::FindOverlaps() {
             if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
     }
 
+    // Each body collider's box once a step: it is met again as a candidate
+    // of the other bodies.
+    movingBounds_.clear();
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        moving_[i]->movingSlot_ = i;
+        movingBounds_.push_back(moving_[i]->WorldBounds());
+    }
+    auto boundsOf = [&](const Collider* o) {
+        if (!o->attachedRigidbody_) return o->indexedBounds_;
+        if (o->movingSlot_ < moving_.size() && moving_[o->movingSlot_] == o) return movingBounds_[o->movingSlot_];
+        return o->WorldBounds();
+    };
+
     found_.clear();
     for (Collider* m : moving_) {
-        const Bounds b = m->WorldBounds();
+        const Bounds b = movingBounds_[m->movingSlot_];
         candidates_.clear();
         const uint64_t mark = ++candidateMark_;
         auto take = [&](Collider* o) {
@@ -338,8 +351,7 @@ void PhysicsWorld::FindOverlaps() {
         for (Collider* o : candidates_) {
             if (!(m->isTrigger || o->isTrigger)) continue;
             if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;
-            const Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
-            if (!b.Overlaps(ob)) continue;
+            if (!b.Overlaps(boundsOf(o))) continue;
             found_.emplace_back(m, o);
         }
     }
@@ -362,14 +374,17 @@ void PhysicsWorld::CompareContacts() {
         PairKey key{a->colliderId(), b->colliderId()};
         while (old != contacts_.end() && old->key < key) ++old;
         bool stayed = old != contacts_.end() && old->key == key;
-        Contact c{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
+        // A contact that stays hands its references on: the old list is
+        // scratch after this step, and only its left pairs are read below.
+        Contact c = stayed ? Contact{key, a, b, std::move(old->aRef), std::move(old->bRef)}
+                           : Contact{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
         events_.push_back({c, stayed ? kStay : kEnter});
         nextContacts_.push_back(std::move(c));
     }
     auto next = nextContacts_.begin();
     for (Contact& c : contacts_) {
         while (next != nextContacts_.end() && next->key < c.key) ++next;
-        if (next == nextContacts_.end() || next->key != c.key) events_.push_back({c, kExit});
+        if (next == nextContacts_.end() || next->key != c.key) events_.push_back({std::move(c), kExit});
     }
     contacts_.swap(nextContacts_);
 }

@@ -96,6 +96,7 @@ private:
     // Scratch kept between steps so a step allocates nothing once warm.
     std::vector<Collider*> stepDirty_;
     std::vector<Collider*> moving_;
+    std::vector<Bounds> movingBounds_;  // of moving_, this step
     std::vector<Collider*> candidates_;
     std::vector<std::pair<Collider*, Collider*>> found_;
     std::vector<Contact> nextContacts_;
