@@ -406,6 +406,8 @@ void PhysicsWorld::SendNotifications() {
 void PhysicsWorld::Notify(Collider& self, const Ref<Collider>& selfRef, Collider& other, const Ref<Collider>& otherRef,
                           int kind) {
     auto send = [&](GameObject& go) {
+        if (!(kind == kEnter ? go.takesTriggerEnter_ : kind == kStay ? go.takesTriggerStay_ : go.takesTriggerExit_))
+            return;
         for (size_t i = 0; i < go.components().size(); ++i) {
             Component* comp = go.components()[i].get();
             // Most components on a tile take no notices: skip them before
