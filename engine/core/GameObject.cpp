@@ -4,7 +4,14 @@
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {
+    world_.NoteName(name_);
+}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_.NoteName(name_);
+}
 
 GameObject::~GameObject() { MarkDead(); }
 

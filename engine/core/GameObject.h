@@ -20,7 +20,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     Transform& transform() { return transform_; }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
@@ -105,10 +106,32 @@ void World::DontDestroyOnLoad(GameObject& go) {
     root->gameObject().survivesLoads_ = true;
 }
 
+namespace {
+uint64_t NameHash(std::string_view name) {
+    Hasher h;
+    h.Bytes(name.data(), name.size());
+    return h.value();
+}
+}  // namespace
+
+void World::NoteName(std::string_view name) {
+    const uint64_t h = NameHash(name);
+    const unsigned a = h & 4095u, b = (h >> 12) & 4095u;
+    nameMarks_[a / 64] |= 1ull << (a % 64);
+    nameMarks_[b / 64] |= 1ull << (b % 64);
+}
+
+bool World::MayHaveName(std::string_view name) const {
+    const uint64_t h = NameHash(name);
+    const unsigned a = h & 4095u, b = (h >> 12) & 4095u;
+    return (nameMarks_[a / 64] >> (a % 64) & 1u) && (nameMarks_[b / 64] >> (b % 64) & 1u);
+}
+
 GameObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
+        if (!MayHaveName(nameOrPath)) return nullptr;
         for (auto& go : objects_)
             if (!go->destroyPending_ && go->activeInHierarchy() && go->name() == nameOrPath) return go.get();
         return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The world: every live game object, the scenes, the frame loop, time,
 // routines, physics and tweens. One world runs the game; tests make their own.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +136,11 @@ private:
     void ComponentActivated(Component& c);
     void ComponentDeactivated(Component& c, bool objectDeactivated);
     void PhysicsTransformChanged(GameObject& go);
+    // Every name an object has had in this world leaves a mark, so looking
+    // for a name no object ever had (every frame, by a widget waiting for
+    // its canvas) needs no walk over the objects.
+    void NoteName(std::string_view name);
+    bool MayHaveName(std::string_view name) const;
     void EndBatch();
 
     void MergeAdded();
@@ -155,6 +162,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::array<uint64_t, 64> nameMarks_{};  // a Bloom filter of object names, two bits a name
     std::vector<Component*> components_;  // sorted by (order, seq); destroyed ones stay until the frame ends
     std::vector<Component*> added_;
     std::vector<Component*> merged_;  // scratch for MergeAdded
