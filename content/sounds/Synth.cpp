@@ -111,7 +111,10 @@ size_t Buffer::AudibleFrames() const {
 }
 
 Engine::AudioClipPtr Buffer::ToClip(std::string name) const {
-    if (circular_) return Engine::MakeClip(std::move(name), channels_, data_);
+    // Kept as 16-bit: the synthesiser's own floats are far finer than any
+    // device plays, and a loop would otherwise hold twice the memory.
+    constexpr auto kStorage = Engine::AudioClip::Storage::Pcm16;
+    if (circular_) return Engine::MakeClip(std::move(name), channels_, data_, kStorage);
     const size_t ch = static_cast<size_t>(channels_);
     const size_t end = std::max<size_t>(1, AudibleFrames());
     std::vector<float> out(data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(end * ch));
@@ -120,7 +123,7 @@ Engine::AudioClipPtr Buffer::ToClip(std::string name) const {
         float g = static_cast<float>(i) / static_cast<float>(fade);
         for (size_t c = 0; c < ch; ++c) out[(end - 1 - i) * ch + c] *= g;
     }
-    return Engine::MakeClip(std::move(name), channels_, std::move(out));
+    return Engine::MakeClip(std::move(name), channels_, out, kStorage);
 }
 
 void PanGains(float pan, float& left, float& right) {

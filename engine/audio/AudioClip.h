@@ -1,7 +1,11 @@
 #pragma once
-// A sound as float PCM at the mixer's rate, mono or interleaved stereo, with a
-// name; and the table of clips by name that content fills at start.
+// A sound at the mixer's rate, mono or interleaved stereo, with a name; and
+// the table of clips by name that content fills at start. Samples are kept
+// as floats, or as 16-bit PCM where memory counts: the device plays 16 bits
+// at best, and a music loop half a minute long would otherwise hold twice
+// the memory for nothing audible.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,46 +18,75 @@ class AudioClip {
 public:
     static constexpr int kSampleRate = 48000;
 
-    AudioClip(std::string name, int channels, std::vector<float> samples);
+    enum class Storage {
+        Float,  // exactly as given
+        Pcm16,  // rounded to 16 bits (the nearest of 65535 steps over -1..1), half the memory
+    };
+
+    // 16-bit samples are taken from -1..1; anything beyond is clamped.
+    AudioClip(std::string name, int channels, const std::vector<float>& samples, Storage storage = Storage::Float);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return kSampleRate; }
     size_t frames() const { return frames_; }
     float length() const { return static_cast<float>(frames_) / kSampleRate; }
-    // Interleaved when stereo.
-    const std::vector<float>& samples() const { return samples_; }
+    Storage storage() const { return storage_; }
+    // One sample (interleaved when stereo) as a float.
+    float Sample(size_t index) const { return storage_ == Storage::Pcm16 ? ToFloat(pcm_[index]) : floats_[index]; }
+    // Every sample as floats, interleaved when stereo: a copy, for tools and checks.
+    std::vector<float> samples() const;
     // Left and right of one frame; a mono clip gives the same value twice.
     void Frame(size_t frame, float& left, float& right) const {
         if (channels_ == 1) {
-            left = right = samples_[frame];
+            left = right = Sample(frame);
         } else {
-            left = samples_[2 * frame];
-            right = samples_[2 * frame + 1];
+            left = Sample(2 * frame);
+            right = Sample(2 * frame + 1);
         }
     }
+    // The memory the samples take.
+    size_t bytes() const { return pcm_.size() * sizeof(int16_t) + floats_.size() * sizeof(float); }
+
+    static int16_t ToPcm(float sample);
+    static float ToFloat(int16_t pcm) { return static_cast<float>(pcm) * (1.f / 32767.f); }
 
 private:
     std::string name_;
     int channels_;
     size_t frames_;
-    std::vector<float> samples_;
+    Storage storage_;
+    std::vector<float> floats_;
+    std::vector<int16_t> pcm_;
 };
 
 // Clips are shared: a voice keeps its clip alive while the mixer renders it.
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-AudioClipPtr MakeClip(std::string name, int channels, std::vector<float> samples);
+AudioClipPtr MakeClip(std::string name, int channels, const std::vector<float>& samples,
+                      AudioClip::Storage storage = AudioClip::Storage::Float);
 
 // Clips by name, for data that names its sounds (level music).
 class AudioClips {
 public:
     static void Register(AudioClipPtr clip);
-    // A clip that is made the first time it is asked for (long music that
-    // would slow the start down), then kept like a registered one.
-    static void RegisterMaker(std::string name, std::function<AudioClipPtr()> make);
+    // How long a maker's clip stays in the table once made.
+    enum class Keep {
+        Always,        // made once, kept for the run
+        // Dropped once nothing holds it and another clip kept so has been
+        // asked for since; made again when next asked for. The last one
+        // asked for stays, so a scene that is loaded again finds its music.
+        WhileInUse,
+    };
+    // A clip that is made the first time it is asked for (sounds a run may
+    // never play, music that would slow the start down). Long music that
+    // only one scene plays is best kept `WhileInUse`: a loop half a minute
+    // long holds megabytes, and making it again costs a few tens of
+    // milliseconds at the next scene that plays it.
+    static void RegisterMaker(std::string name, std::function<AudioClipPtr()> make, Keep keep = Keep::Always);
     static AudioClipPtr Find(std::string_view name);
-    // The clips made so far; a maker's clip once it has been asked for.
+    // The clips held so far: every registered one, and a maker's clip once it
+    // has been asked for (while in use, for those kept so).
     static std::vector<AudioClipPtr> All();
     static void Clear();
 };

@@ -30,7 +30,7 @@ bool IsMusicLoop(const std::string& name) {
 // One channel of a clip.
 std::vector<float> Channel(const Engine::AudioClip& c, int ch) {
     std::vector<float> out(c.frames());
-    for (size_t i = 0; i < c.frames(); ++i) out[i] = c.samples()[i * c.channels() + ch];
+    for (size_t i = 0; i < c.frames(); ++i) out[i] = c.Sample(i * c.channels() + ch);
     return out;
 }
 
