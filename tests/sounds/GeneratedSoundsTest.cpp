@@ -115,6 +115,31 @@ TEST(GameSoundsTest, MusicIsMadeOnFirstUseAndOnlyOnce) {
     EXPECT_EQ(made(), 1u);
     EXPECT_EQ(Engine::AudioClips::Find("music_pad_dance"), first);
     EXPECT_EQ(Content::FindSound("music_pad_dance"), first);
+    // Once another tune plays and nothing holds this one, it is let go.
+    auto next = Content::FindSound("music_frost_chimes");
+    first.reset();
+    EXPECT_EQ(made(), 1u);
+}
+
+// The start waits for no sound: each is made when a scene first asks for it,
+// once, and a run that never asks for one never makes it.
+TEST(GameSoundsTest, EffectsAreMadeOnFirstUseAndOnlyOnce) {
+    Engine::AudioClips::Clear();
+    Content::RegisterSounds();
+    EXPECT_TRUE(Engine::AudioClips::All().empty());
+    auto click = Content::FindSound("ui_click");
+    ASSERT_TRUE(click);
+    auto all = Engine::AudioClips::All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], click);
+    EXPECT_EQ(Engine::AudioClips::Find("ui_click"), click);
+    EXPECT_EQ(Content::EffectNames().size() + Content::MusicNames().size(), kExpected.size());
+}
+
+// Every sound is kept as 16-bit samples: two bytes each, half of what floats take.
+TEST_P(EachSound, IsKeptInTwoBytesASample) {
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->bytes(), clip->frames() * static_cast<size_t>(clip->channels()) * 2) << GetParam();
 }
 
 // Each world has its own tune, the menus another.
