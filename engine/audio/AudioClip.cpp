@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -8,7 +10,10 @@
 namespace Engine {
 
 AudioClip::AudioClip(std::string name, int channels, const std::vector<float>& samples, Storage storage)
-    : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), storage_(storage) {
+    : name_(std::move(name)),
+      channels_(channels == 2 ? 2 : 1),
+      // Samples given whole are all there already: nothing to stream.
+      storage_(storage == Storage::Streamed ? Storage::Pcm16 : storage) {
     // A stray odd sample of a stereo buffer would read past the end.
     frames_ = samples.size() / static_cast<size_t>(channels_);
     const size_t count = frames_ * static_cast<size_t>(channels_);
@@ -20,6 +25,84 @@ AudioClip::AudioClip(std::string name, int channels, const std::vector<float>& s
     }
 }
 
+// A few segments: the one playing, the one before it (a fade across a
+// segment's edge, the loop's seam) and room for a second voice elsewhere.
+struct AudioClip::Stream {
+    static constexpr size_t kSlots = 4;
+    struct Slot {
+        size_t segment = SIZE_MAX;
+        uint64_t lastUse = 0;
+        std::vector<int16_t> pcm;
+    };
+    Renderer render;
+    std::mutex mutex;
+    std::array<Slot, kSlots> slots;
+    uint64_t clock = 0;
+    size_t last = 0;  // the slot read last: almost every read hits it again
+};
+
+AudioClip::AudioClip(std::string name, int channels, size_t frames, Renderer render)
+    : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), frames_(render ? frames : 0),
+      storage_(Storage::Streamed), stream_(std::make_unique<Stream>()) {
+    stream_->render = std::move(render);
+}
+
+AudioClip::~AudioClip() = default;
+
+const int16_t* AudioClip::Segment(size_t frame, size_t& offset) const {
+    // Called with the stream's lock held.
+    Stream& st = *stream_;
+    const size_t segment = frame / kStreamSegmentFrames;
+    offset = (frame - segment * kStreamSegmentFrames) * static_cast<size_t>(channels_);
+    ++st.clock;
+    if (st.slots[st.last].segment == segment) {
+        st.slots[st.last].lastUse = st.clock;
+        return st.slots[st.last].pcm.data();
+    }
+    size_t pick = 0;
+    for (size_t i = 0; i < Stream::kSlots; ++i) {
+        if (st.slots[i].segment == segment) {
+            st.last = i;
+            st.slots[i].lastUse = st.clock;
+            return st.slots[i].pcm.data();
+        }
+        if (st.slots[i].lastUse < st.slots[pick].lastUse) pick = i;
+    }
+    Stream::Slot& slot = st.slots[pick];
+    const size_t first = segment * kStreamSegmentFrames;
+    const size_t count = std::min(kStreamSegmentFrames, frames_ - first);
+    slot.pcm.assign(count * static_cast<size_t>(channels_), 0);
+    st.render(first, count, slot.pcm.data());
+    slot.segment = segment;
+    slot.lastUse = st.clock;
+    st.last = pick;
+    return slot.pcm.data();
+}
+
+float AudioClip::StreamedSample(size_t index) const {
+    std::lock_guard lock(stream_->mutex);
+    size_t offset = 0;
+    const int16_t* pcm = Segment(index / static_cast<size_t>(channels_), offset);
+    return ToFloat(pcm[offset + index % static_cast<size_t>(channels_)]);
+}
+
+void AudioClip::StreamedFrame(size_t frame, float& left, float& right) const {
+    std::lock_guard lock(stream_->mutex);
+    size_t offset = 0;
+    const int16_t* pcm = Segment(frame, offset);
+    left = ToFloat(pcm[offset]);
+    right = channels_ == 2 ? ToFloat(pcm[offset + 1]) : left;
+}
+
+size_t AudioClip::bytes() const {
+    size_t n = pcm_.size() * sizeof(int16_t) + floats_.size() * sizeof(float);
+    if (stream_) {
+        std::lock_guard lock(stream_->mutex);
+        for (const Stream::Slot& slot : stream_->slots) n += slot.pcm.size() * sizeof(int16_t);
+    }
+    return n;
+}
+
 int16_t AudioClip::ToPcm(float sample) {
     // Not-a-number is silence rather than whatever the cast makes of it.
     if (!(sample == sample)) return 0;
@@ -28,6 +111,21 @@ int16_t AudioClip::ToPcm(float sample) {
 
 std::vector<float> AudioClip::samples() const {
     if (storage_ == Storage::Float) return floats_;
+    if (storage_ == Storage::Streamed) {
+        const size_t ch = static_cast<size_t>(channels_);
+        std::vector<float> out(frames_ * ch);
+        std::vector<int16_t> part;
+        for (size_t first = 0; first < frames_; first += kStreamSegmentFrames) {
+            const size_t count = std::min(kStreamSegmentFrames, frames_ - first);
+            part.assign(count * ch, 0);
+            {
+                std::lock_guard lock(stream_->mutex);
+                stream_->render(first, count, part.data());
+            }
+            for (size_t i = 0; i < part.size(); ++i) out[first * ch + i] = ToFloat(part[i]);
+        }
+        return out;
+    }
     std::vector<float> out(pcm_.size());
     for (size_t i = 0; i < pcm_.size(); ++i) out[i] = ToFloat(pcm_[i]);
     return out;
@@ -35,6 +133,10 @@ std::vector<float> AudioClip::samples() const {
 
 AudioClipPtr MakeClip(std::string name, int channels, const std::vector<float>& samples, AudioClip::Storage storage) {
     return std::make_shared<const AudioClip>(std::move(name), channels, samples, storage);
+}
+
+AudioClipPtr MakeStreamedClip(std::string name, int channels, size_t frames, AudioClip::Renderer render) {
+    return std::make_shared<const AudioClip>(std::move(name), channels, frames, std::move(render));
 }
 
 namespace {

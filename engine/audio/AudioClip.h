@@ -19,12 +19,27 @@ public:
     static constexpr int kSampleRate = 48000;
 
     enum class Storage {
-        Float,  // exactly as given
-        Pcm16,  // rounded to 16 bits (the nearest of 65535 steps over -1..1), half the memory
+        Float,     // exactly as given
+        Pcm16,     // rounded to 16 bits (the nearest of 65535 steps over -1..1), half the memory
+        Streamed,  // 16-bit, made a second at a time as it plays; only a few seconds are held
     };
 
     // 16-bit samples are taken from -1..1; anything beyond is clamped.
     AudioClip(std::string name, int channels, const std::vector<float>& samples, Storage storage = Storage::Float);
+
+    // Makes `count` frames from frame `first` (never past the end) as
+    // interleaved 16-bit samples into `out`. Called from whichever thread
+    // reads the clip, one call at a time; the same frames must come out
+    // every time.
+    using Renderer = std::function<void(size_t first, size_t count, int16_t* out)>;
+    static constexpr size_t kStreamSegmentFrames = kSampleRate;
+    // A streamed clip: long music that would hold megabytes is made while
+    // it plays, a segment at a time, and only the last few segments read
+    // are kept.
+    AudioClip(std::string name, int channels, size_t frames, Renderer render);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
@@ -33,31 +48,44 @@ public:
     float length() const { return static_cast<float>(frames_) / kSampleRate; }
     Storage storage() const { return storage_; }
     // One sample (interleaved when stereo) as a float.
-    float Sample(size_t index) const { return storage_ == Storage::Pcm16 ? ToFloat(pcm_[index]) : floats_[index]; }
+    float Sample(size_t index) const {
+        if (storage_ == Storage::Float) return floats_[index];
+        if (storage_ == Storage::Pcm16) return ToFloat(pcm_[index]);
+        return StreamedSample(index);
+    }
     // Every sample as floats, interleaved when stereo: a copy, for tools and checks.
     std::vector<float> samples() const;
     // Left and right of one frame; a mono clip gives the same value twice.
     void Frame(size_t frame, float& left, float& right) const {
-        if (channels_ == 1) {
+        if (storage_ == Storage::Streamed) {
+            StreamedFrame(frame, left, right);
+        } else if (channels_ == 1) {
             left = right = Sample(frame);
         } else {
             left = Sample(2 * frame);
             right = Sample(2 * frame + 1);
         }
     }
-    // The memory the samples take.
-    size_t bytes() const { return pcm_.size() * sizeof(int16_t) + floats_.size() * sizeof(float); }
+    // The memory the samples take (for a streamed clip, the segments held now).
+    size_t bytes() const;
 
     static int16_t ToPcm(float sample);
     static float ToFloat(int16_t pcm) { return static_cast<float>(pcm) * (1.f / 32767.f); }
 
 private:
+    struct Stream;
+    float StreamedSample(size_t index) const;
+    void StreamedFrame(size_t frame, float& left, float& right) const;
+    // The held segment with this frame, made now if it is not held.
+    const int16_t* Segment(size_t frame, size_t& offset) const;
+
     std::string name_;
     int channels_;
     size_t frames_;
     Storage storage_;
     std::vector<float> floats_;
     std::vector<int16_t> pcm_;
+    std::unique_ptr<Stream> stream_;
 };
 
 // Clips are shared: a voice keeps its clip alive while the mixer renders it.
@@ -65,6 +93,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 AudioClipPtr MakeClip(std::string name, int channels, const std::vector<float>& samples,
                       AudioClip::Storage storage = AudioClip::Storage::Float);
+AudioClipPtr MakeStreamedClip(std::string name, int channels, size_t frames, AudioClip::Renderer render);
 
 // Clips by name, for data that names its sounds (level music).
 class AudioClips {

@@ -136,10 +136,21 @@ TEST(GameSoundsTest, EffectsAreMadeOnFirstUseAndOnlyOnce) {
     EXPECT_EQ(Content::EffectNames().size() + Content::MusicNames().size(), kExpected.size());
 }
 
-// Every sound is kept as 16-bit samples: two bytes each, half of what floats take.
-TEST_P(EachSound, IsKeptInTwoBytesASample) {
+// Every sound is kept as 16-bit samples, half of what floats take; a music
+// loop, made as it plays, holds only a few seconds of them however much of
+// it was heard.
+TEST_P(EachSound, IsKeptInTwoBytesASampleAndMusicOnlyInPart) {
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->bytes(), clip->frames() * static_cast<size_t>(clip->channels()) * 2) << GetParam();
+    const size_t samples = clip->frames() * static_cast<size_t>(clip->channels());
+    if (!IsMusicLoop(GetParam())) {
+        EXPECT_EQ(clip->bytes(), samples * 2);
+        return;
+    }
+    float l = 0.f, r = 0.f;
+    for (size_t f = 0; f < clip->frames(); f += 4800) clip->Frame(f, l, r);
+    EXPECT_GT(clip->bytes(), 0u);
+    EXPECT_LE(clip->bytes(), 4 * Engine::AudioClip::kStreamSegmentFrames * 2 * sizeof(int16_t));
+    EXPECT_LT(clip->bytes() * 8, samples * 2);
 }
 
 // Each world has its own tune, the menus another.
@@ -220,10 +231,10 @@ TEST(GameSoundsTest, MusicIsMadeOfTonesNotNoise) {
 
 TEST(GameSoundsTest, TheTunesAreDifferent) {
     const auto& names = Content::MusicNames();
+    std::vector<std::vector<float>> tunes;
+    for (auto name : names) tunes.push_back(Content::FindSound(name)->samples());
     for (size_t i = 0; i < names.size(); ++i)
-        for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_NE(Content::FindSound(names[i])->samples(), Content::FindSound(names[j])->samples())
-                << names[i] << " " << names[j];
+        for (size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(tunes[i], tunes[j]) << names[i] << " " << names[j];
 }
 
 TEST(GameSoundsTest, RecipesAreDeterministic) {
@@ -261,4 +272,41 @@ TEST(SynthTest, CentredPanKeepsMonoLoudnessOnBothSides) {
     Content::Synth::PanGains(-1.f, l, r);
     EXPECT_NEAR(r, 0.f, 1e-5);
     EXPECT_NEAR(l * l + r * r, 2.f, 1e-4);
+}
+
+// A loop made a second at a time as it plays holds the very samples of the
+// loop made whole: notes that cross a second's edge, ring past the loop's
+// end into its start, or start beyond it, and through the mixer too.
+TEST(SynthTest, AStreamedLoopSoundsAsTheWholeLoop) {
+    using namespace Content::Synth;
+    const float seconds = 2.5f;
+    auto compose = [](Buffer& b) {
+        AddPart(b, Voice::Pad, {{60, 0.f, 2.f}, {64, 1.5f, 2.f}}, 120.f, 0.3f, -0.4f);
+        AddPart(b, Voice::MusicBox, {{72, 1.9f, 0.5f}, {76, 4.6f, 1.f}}, 120.f, 0.4f, 0.3f);
+        Tone glide = Instrument(Voice::Flute, 67, 0.9f, 0.6f, 0.2f, 0.1f);
+        glide.glideTo = glide.freq * 1.5f;
+        AddTone(b, glide);
+        Noise hiss;
+        hiss.start = 2.2f;
+        hiss.length = 0.6f;
+        AddNoise(b, hiss);
+    };
+    Buffer whole(seconds, 2, true);
+    compose(whole);
+    auto made = Finish(whole, 0.3f, "whole");
+    auto streamed = StreamLoop(seconds, 2, compose, 0.3f, "streamed");
+    ASSERT_EQ(streamed->storage(), Engine::AudioClip::Storage::Streamed);
+    ASSERT_EQ(streamed->frames(), made->frames());
+    const std::vector<float> expected = made->samples();
+    EXPECT_EQ(streamed->samples(), expected);
+    // Read the way the mixer reads, frame by frame, round the seam twice.
+    for (size_t i = 0; i < 2 * streamed->frames(); i += 7) {
+        const size_t f = (i + streamed->frames() - 3000) % streamed->frames();
+        float l = 0.f, r = 0.f;
+        streamed->Frame(f, l, r);
+        ASSERT_EQ(l, expected[2 * f]) << f;
+        ASSERT_EQ(r, expected[2 * f + 1]) << f;
+    }
+    // Only a few seconds are held, however much was read.
+    EXPECT_LE(streamed->bytes(), 4 * Engine::AudioClip::kStreamSegmentFrames * 2 * sizeof(int16_t));
 }
