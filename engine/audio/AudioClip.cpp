@@ -27,12 +27,13 @@ AudioClip::AudioClip(std::string name, int channels, const std::vector<float>& s
 
 // A few segments: the one playing, the one before it (a fade across a
 // segment's edge, the loop's seam) and room for a second voice elsewhere.
+// A reader may hold on to a segment after its slot has moved on.
 struct AudioClip::Stream {
     static constexpr size_t kSlots = 4;
     struct Slot {
         size_t segment = SIZE_MAX;
         uint64_t lastUse = 0;
-        std::vector<int16_t> pcm;
+        std::shared_ptr<const std::vector<int16_t>> pcm;
     };
     Renderer render;
     std::mutex mutex;
@@ -49,56 +50,65 @@ AudioClip::AudioClip(std::string name, int channels, size_t frames, Renderer ren
 
 AudioClip::~AudioClip() = default;
 
-const int16_t* AudioClip::Segment(size_t frame, size_t& offset) const {
-    // Called with the stream's lock held.
+const std::shared_ptr<const std::vector<int16_t>>& AudioClip::Segment(size_t frame) const {
     Stream& st = *stream_;
     const size_t segment = frame / kStreamSegmentFrames;
-    offset = (frame - segment * kStreamSegmentFrames) * static_cast<size_t>(channels_);
     ++st.clock;
     if (st.slots[st.last].segment == segment) {
         st.slots[st.last].lastUse = st.clock;
-        return st.slots[st.last].pcm.data();
+        return st.slots[st.last].pcm;
     }
     size_t pick = 0;
     for (size_t i = 0; i < Stream::kSlots; ++i) {
         if (st.slots[i].segment == segment) {
             st.last = i;
             st.slots[i].lastUse = st.clock;
-            return st.slots[i].pcm.data();
+            return st.slots[i].pcm;
         }
         if (st.slots[i].lastUse < st.slots[pick].lastUse) pick = i;
     }
     Stream::Slot& slot = st.slots[pick];
     const size_t first = segment * kStreamSegmentFrames;
     const size_t count = std::min(kStreamSegmentFrames, frames_ - first);
-    slot.pcm.assign(count * static_cast<size_t>(channels_), 0);
-    st.render(first, count, slot.pcm.data());
+    auto pcm = std::make_shared<std::vector<int16_t>>(count * static_cast<size_t>(channels_), int16_t{0});
+    st.render(first, count, pcm->data());
+    slot.pcm = std::move(pcm);
     slot.segment = segment;
     slot.lastUse = st.clock;
     st.last = pick;
-    return slot.pcm.data();
+    return slot.pcm;
+}
+
+void AudioClip::Hold(size_t frame, std::shared_ptr<const std::vector<int16_t>>& segment, size_t& first,
+                     size_t& count) const {
+    std::lock_guard lock(stream_->mutex);
+    segment = Segment(frame);
+    first = frame / kStreamSegmentFrames * kStreamSegmentFrames;
+    count = segment->size() / static_cast<size_t>(channels_);
 }
 
 float AudioClip::StreamedSample(size_t index) const {
+    const size_t ch = static_cast<size_t>(channels_);
+    const size_t frame = index / ch;
     std::lock_guard lock(stream_->mutex);
-    size_t offset = 0;
-    const int16_t* pcm = Segment(index / static_cast<size_t>(channels_), offset);
-    return ToFloat(pcm[offset + index % static_cast<size_t>(channels_)]);
+    const auto& pcm = Segment(frame);
+    return ToFloat((*pcm)[(frame % kStreamSegmentFrames) * ch + index % ch]);
 }
 
 void AudioClip::StreamedFrame(size_t frame, float& left, float& right) const {
     std::lock_guard lock(stream_->mutex);
-    size_t offset = 0;
-    const int16_t* pcm = Segment(frame, offset);
-    left = ToFloat(pcm[offset]);
-    right = channels_ == 2 ? ToFloat(pcm[offset + 1]) : left;
+    const auto& pcm = Segment(frame);
+    const int16_t* p = pcm->data() + (frame % kStreamSegmentFrames) * static_cast<size_t>(channels_);
+    left = ToFloat(p[0]);
+    right = channels_ == 2 ? ToFloat(p[1]) : left;
 }
 
 size_t AudioClip::bytes() const {
     size_t n = pcm_.size() * sizeof(int16_t) + floats_.size() * sizeof(float);
     if (stream_) {
         std::lock_guard lock(stream_->mutex);
-        for (const Stream::Slot& slot : stream_->slots) n += slot.pcm.size() * sizeof(int16_t);
+        for (const Stream::Slot& slot : stream_->slots)
+            if (slot.pcm) n += slot.pcm->size() * sizeof(int16_t);
     }
     return n;
 }

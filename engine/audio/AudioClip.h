@@ -72,12 +72,40 @@ public:
     static int16_t ToPcm(float sample);
     static float ToFloat(int16_t pcm) { return static_cast<float>(pcm) * (1.f / 32767.f); }
 
+    // Reads one clip frame after frame, as the mixer does: a streamed clip's
+    // segment is looked up once per segment rather than once per frame, and
+    // stays held by the reader while it reads it.
+    class Reader {
+    public:
+        explicit Reader(const AudioClip& clip) : clip_(clip) {}
+        void Frame(size_t frame, float& left, float& right) {
+            if (clip_.storage_ != Storage::Streamed) {
+                clip_.Frame(frame, left, right);
+                return;
+            }
+            // Unsigned: a frame before the held segment is far outside it too.
+            if (frame - first_ >= count_) clip_.Hold(frame, held_, first_, count_);
+            const int16_t* p = held_->data() + (frame - first_) * static_cast<size_t>(clip_.channels_);
+            left = ToFloat(p[0]);
+            right = clip_.channels_ == 2 ? ToFloat(p[1]) : left;
+        }
+
+    private:
+        const AudioClip& clip_;
+        std::shared_ptr<const std::vector<int16_t>> held_;
+        size_t first_ = 0, count_ = 0;
+    };
+
 private:
     struct Stream;
     float StreamedSample(size_t index) const;
     void StreamedFrame(size_t frame, float& left, float& right) const;
-    // The held segment with this frame, made now if it is not held.
-    const int16_t* Segment(size_t frame, size_t& offset) const;
+    // The segment with this frame, made now if it is not held; with the
+    // stream's lock held.
+    const std::shared_ptr<const std::vector<int16_t>>& Segment(size_t frame) const;
+    // The same for a reader: the segment, its first frame and its length.
+    void Hold(size_t frame, std::shared_ptr<const std::vector<int16_t>>& segment, size_t& first,
+              size_t& count) const;
 
     std::string name_;
     int channels_;
