@@ -10,6 +10,7 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/Synth.h"
+#include "engine/audio/SoftwareMixer.h"
 #include "game/level/LevelAssets.h"
 
 namespace {
@@ -309,4 +310,21 @@ TEST(SynthTest, AStreamedLoopSoundsAsTheWholeLoop) {
     }
     // Only a few seconds are held, however much was read.
     EXPECT_LE(streamed->bytes(), 4 * Engine::AudioClip::kStreamSegmentFrames * 2 * sizeof(int16_t));
+
+    // Through the mixer, looping past the seam, both sound the same.
+    auto& mixer = Engine::SoftwareMixer::Default();
+    auto play = [&](const Engine::AudioClipPtr& clip) {
+        mixer.Reset();
+        auto src = mixer.CreateSource();
+        mixer.SetVolume(src, 0.8f);
+        mixer.PlayMain(src, clip, true);
+        std::vector<float> out(2 * 3 * 48000);
+        for (size_t at = 0; at < out.size(); at += 2 * 512)
+            mixer.Render(out.data() + at, std::min<size_t>(512, (out.size() - at) / 2));
+        mixer.Reset();
+        return out;
+    };
+    const auto heard = play(streamed);
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.05f);
+    EXPECT_EQ(heard, play(made));
 }
