@@ -123,15 +123,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    SetLocalRotation(parent_ ? parent_->inverseRotation() * q : q);
-}
-
-const Quaternion& Transform::inverseRotation() const {
-    if (!haveInverseRotation_) {
-        inverseRotation_ = glm::inverse(rotation());
-        haveInverseRotation_ = true;
-    }
-    return inverseRotation_;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -154,7 +146,7 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 void Transform::Changed() {
     changeStamp_ = ++g_changeCounter;
-    havePosition_ = haveRotation_ = haveInverseRotation_ = false;
+    havePosition_ = haveRotation_ = false;
     owner_.OnTransformChanged();
     for (Transform* c : children_) c->Changed();
 }
