@@ -52,6 +52,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (countsFragments()) glDeleteQueries(kFragmentQueries, fragmentQueries_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -98,7 +99,33 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &shadowVbo_);
     SetupQuadInstances(shadowVao_, quadVbo_, shadowVbo_, 1);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+#ifndef __EMSCRIPTEN__
+    // WebGL only says whether any sample passed, so it counts nothing.
+    glGenQueries(kFragmentQueries, fragmentQueries_);
+#endif
     return true;
+}
+
+void GlRenderer::CollectFragmentCounts(bool wait) {
+#ifndef __EMSCRIPTEN__
+    for (int i = 0; i < kFragmentQueries; ++i) {
+        if (!fragmentPending_[i]) continue;
+        GLuint ready = GL_FALSE;
+        if (!wait) glGetQueryObjectuiv(fragmentQueries_[i], GL_QUERY_RESULT_AVAILABLE, &ready);
+        if (!wait && !ready) continue;
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(fragmentQueries_[i], GL_QUERY_RESULT, &samples);
+        fragmentPending_[i] = false;
+        fragmentTally_.fragments += samples;
+        ++fragmentTally_.frames;
+    }
+#else
+    (void)wait;
+#endif
+}
+
+void GlRenderer::FinishFragmentCounts() {
+    if (countsFragments()) CollectFragmentCounts(true);
 }
 
 void GlRenderer::Render(Engine::World& world, int width, int height) {
@@ -465,6 +492,20 @@ void GlRenderer::DrawOpaque() {
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+#ifndef __EMSCRIPTEN__
+    // One count in flight per slot; a slot still waiting skips this frame.
+    GLuint query = 0;
+    if (countsFragments()) {
+        CollectFragmentCounts(false);
+        const int slot = nextFragmentQuery_;
+        if (!fragmentPending_[slot]) {
+            query = fragmentQueries_[slot];
+            fragmentPending_[slot] = true;
+            nextFragmentQuery_ = (slot + 1) % kFragmentQueries;
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+        }
+    }
+#endif
     for (const Engine::DrawBatch& batch : list_.opaqueBatches) {
         const Engine::DrawItem& head = list_.opaque[batch.first];
         ShaderProgram& lit = UseLit(*head.material, batch.lightMask);
@@ -473,6 +514,9 @@ void GlRenderer::DrawOpaque() {
         BindInstances(g, batch.first);
         DrawMesh(g, batch.count);
     }
+#ifndef __EMSCRIPTEN__
+    if (query) glEndQuery(GL_SAMPLES_PASSED);
+#endif
 }
 
 void GlRenderer::DrawTransparent() {

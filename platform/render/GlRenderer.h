@@ -55,6 +55,19 @@ public:
     RendererSettings settings;
     int msaaSamples() const { return targets_.samples(); }
 
+    // Fragments (samples, when multisampled) that passed the depth test in
+    // the opaque pass, summed over the frames whose count has come back.
+    // Counted only where the driver can (not WebGL); a count is read a frame
+    // or two after it was asked for, so drawing never waits on it.
+    struct FragmentTally {
+        uint64_t fragments = 0;
+        uint64_t frames = 0;
+    };
+    bool countsFragments() const { return fragmentQueries_[0] != 0; }
+    const FragmentTally& fragmentTally() const { return fragmentTally_; }
+    // Waits for the counts still on their way (at the end of a timed run).
+    void FinishFragmentCounts();
+
 private:
     void DrawShadowMap();
     bool EnsureShadowMap();
@@ -75,6 +88,7 @@ private:
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
     void DrawMesh(const GpuMesh& mesh, uint32_t instances);
     void FullscreenPass();
+    void CollectFragmentCounts(bool wait);
 
     Engine::DrawListBuilder builder_;
     Engine::DrawList list_;
@@ -120,6 +134,11 @@ private:
     ShaderProgram* litInUse_ = nullptr;
     uint32_t litLights_ = UINT32_MAX;       // the point lights the program in use holds
     Engine::DrawWork work_;
+    static constexpr int kFragmentQueries = 3;
+    GLuint fragmentQueries_[kFragmentQueries] = {};
+    bool fragmentPending_[kFragmentQueries] = {};
+    int nextFragmentQuery_ = 0;
+    FragmentTally fragmentTally_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint quadVbo_ = 0;
