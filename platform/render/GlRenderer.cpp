@@ -456,17 +456,18 @@ void GlRenderer::SetLights(ShaderProgram& lit, uint32_t mask, int slots) {
     Vector4 pos[kMax];
     Vector3 col[kMax];
     for (size_t i = 0; i < kMax; ++i) {
-        pos[i] = Vector4(0.f, -1.0e4f, 0.f, 1.f);
+        pos[i] = Vector4(0.f, -1.0e4f, 0.f, 1.f);  // range 1
         col[i] = Vector3(0.f);
     }
     int count = 0;
     for (size_t i = 0; i < list_.pointLights.size() && i < kMax && count < slots; ++i) {
         if (!(mask & (1u << i))) continue;
-        pos[count] = Vector4(list_.pointLights[i].position, list_.pointLights[i].range);
+        const float range = std::max(list_.pointLights[i].range, 0.001f);
+        pos[count] = Vector4(list_.pointLights[i].position, 1.f / (range * range));
         col[count] = list_.pointLights[i].color;
         ++count;
     }
-    glUniform4fv(lit.Location("uPointPosRange[0]"), slots, &pos[0].x);
+    glUniform4fv(lit.Location("uPointPosInvRange2[0]"), slots, &pos[0].x);
     glUniform3fv(lit.Location("uPointColor[0]"), slots, &col[0].x);
 }
 

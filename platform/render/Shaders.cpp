@@ -58,7 +58,7 @@ uniform vec3 uGroundAmbient;
 #define POINT_LIGHTS 0
 #endif
 #if POINT_LIGHTS > 0
-uniform vec4 uPointPosRange[POINT_LIGHTS];
+uniform vec4 uPointPosInvRange2[POINT_LIGHTS];  // position, 1 / range^2
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 uniform vec4 uAvatarPosition;
@@ -147,15 +147,14 @@ void main() {
     color += shade(base.rgb, n, v, uSunDirection, uLightColor * sunlight(n), shininess, specular);
 #if POINT_LIGHTS > 0
     for (int i = 0; i < POINT_LIGHTS; ++i) {
-        vec3 d = uPointPosRange[i].xyz - vWorldPos;
-        float dist = length(d);
-        float range = max(uPointPosRange[i].w, 0.001);
+        vec3 d = uPointPosInvRange2[i].xyz - vWorldPos;
+        // Squared distances and one inverse square root: no root, fewer divisions.
+        float dist2 = dot(d, d);
         // Smooth to zero at the range (and zero beyond it), soft near the source.
-        float q = dist / range;
-        q *= q;
-        float fall = clamp(1.0 - q * q, 0.0, 1.0);
-        float atten = fall * fall / (1.0 + dist * dist);
-        color += shade(base.rgb, n, v, d / max(dist, 1e-4), uPointColor[i] * atten, shininess, specular);
+        float q2 = dist2 * uPointPosInvRange2[i].w;
+        float fall = clamp(1.0 - q2 * q2, 0.0, 1.0);
+        float atten = fall * fall / (1.0 + dist2);
+        color += shade(base.rgb, n, v, d * inversesqrt(max(dist2, 1e-8)), uPointColor[i] * atten, shininess, specular);
     }
 #endif
     if (uGlowStrength > 0.0) {
