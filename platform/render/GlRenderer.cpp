@@ -476,6 +476,7 @@ void GlRenderer::SetShadowUniforms(ShaderProgram& lit) {
     lit.Set("uShadowMap", 1);
     lit.Set("uShadowMatrix", list_.shadowViewProjection);
     lit.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
+    lit.Set("uShadowSize", Engine::Vector2(float(shadowSize_)));
 }
 
 void GlRenderer::DrawOpaque() {

@@ -77,16 +77,30 @@ uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;
 
-// How much of the sun reaches this point: 3 x 3 filtered taps, each itself
-// a bilinear comparison, so shadow edges are soft.
+uniform vec2 uShadowSize;  // in texels, 1 / uShadowTexel
+
+// How much of the sun reaches this point: the average of 3 x 3 bilinear
+// comparisons one texel apart, so shadow edges are soft. Along each axis
+// those nine put weights (1 - f, 1, 1, f) on four texels; two bilinear taps
+// placed within each pair give the same weights, so four taps do the work
+// of nine.
 float sunlight(vec3 n) {
     // Pushed out along the normal, so a surface does not shadow itself.
     vec4 p = uShadowMatrix * vec4(vWorldPos + n * 0.04, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.0015));
+    vec2 t = c.xy * uShadowSize - 0.5;  // texel centres at whole numbers
+    vec2 cell = floor(t);
+    vec2 f = t - cell;
+    vec2 weightLow = 2.0 - f, weightHigh = 1.0 + f;
+    // Each tap's place between its pair of texels, in texture coordinates.
+    vec2 low = (cell - 0.5 + 1.0 / weightLow) * uShadowTexel;
+    vec2 high = (cell + 1.5 + f / weightHigh) * uShadowTexel;
+    float z = c.z - 0.0015;
+    float lit = weightLow.x * weightLow.y * texture(uShadowMap, vec3(low.x, low.y, z)) +
+                weightHigh.x * weightLow.y * texture(uShadowMap, vec3(high.x, low.y, z)) +
+                weightLow.x * weightHigh.y * texture(uShadowMap, vec3(low.x, high.y, z)) +
+                weightHigh.x * weightHigh.y * texture(uShadowMap, vec3(high.x, high.y, z));
     return lit / 9.0;
 }
 #else
