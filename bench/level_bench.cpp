@@ -50,8 +50,11 @@ void BM_LevelTearDown(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelTearDown)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
-// Ten seconds of level 3 standing at the start, as `ashgrove-sim` plays it;
-// "realtime" is game seconds per second of work.
+// Ten seconds of level 3 standing at the start, as `ashgrove-sim` plays it
+// at its default 1/60 s frame; "realtime" is game seconds per second of work.
+// The level is built before the clock starts: this is the cost per frame
+// only, while `ashgrove-sim --seconds S` also pays its start-up once
+// (BM_LevelStartToFirstFrame and the synthesised sounds of the first frame).
 void BM_HeadlessLevelSeconds(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
     ShippedLevel run(static_cast<int>(state.range(0)), 30);

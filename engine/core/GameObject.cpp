@@ -4,7 +4,14 @@
 
 namespace Engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {
+    world_.NoteName(name_);
+}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_.NoteName(name_);
+}
 
 GameObject::~GameObject() { MarkDead(); }
 
@@ -36,6 +43,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::type_index t
     raw->gameObject_ = this;
     raw->order_ = ExecutionOrder::Of(type);
     raw->hooks_ = hooks;
+    takesTriggerEnter_ = takesTriggerEnter_ || hooks.triggerEnter;
+    takesTriggerStay_ = takesTriggerStay_ || hooks.triggerStay;
+    takesTriggerExit_ = takesTriggerExit_ || hooks.triggerExit;
     components_.push_back(std::move(c));
     world_.RegisterComponent(*raw);
 }

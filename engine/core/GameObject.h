@@ -22,7 +22,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     Transform& transform() { return transform_; }
@@ -84,6 +84,9 @@ private:
     bool destroyPending_ = false;
     bool survivesLoads_ = false;
     int physicsBodies_ = 0;  // colliders or rigid bodies on this object
+    // Whether any component ever added here takes trigger enter, stay or
+    // leave notices: the physics step skips objects where none does.
+    bool takesTriggerEnter_ = false, takesTriggerStay_ = false, takesTriggerExit_ = false;
     Transform transform_;
     ComponentList components_;
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
@@ -149,10 +150,32 @@ void World::DontDestroyOnLoad(GameObject& go) {
     root->gameObject().survivesLoads_ = true;
 }
 
+namespace {
+uint64_t NameHash(std::string_view name) {
+    Hasher h;
+    h.Bytes(name.data(), name.size());
+    return h.value();
+}
+}  // namespace
+
+void World::NoteName(std::string_view name) {
+    const uint64_t h = NameHash(name);
+    const unsigned a = h & 4095u, b = (h >> 12) & 4095u;
+    nameMarks_[a / 64] |= 1ull << (a % 64);
+    nameMarks_[b / 64] |= 1ull << (b % 64);
+}
+
+bool World::MayHaveName(std::string_view name) const {
+    const uint64_t h = NameHash(name);
+    const unsigned a = h & 4095u, b = (h >> 12) & 4095u;
+    return (nameMarks_[a / 64] >> (a % 64) & 1u) && (nameMarks_[b / 64] >> (b % 64) & 1u);
+}
+
 GameObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
+        if (!MayHaveName(nameOrPath)) return nullptr;
         for (auto& go : objects_)
             if (!go->destroyPending_ && go->activeInHierarchy() && go->name() == nameOrPath) return go.get();
         return nullptr;
@@ -178,6 +201,7 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::RegisterComponent(Component& c) {
     c.seq_ = nextSeq_++;
+    startsMayBeReady_ = true;
     added_.push_back(&c);
     pendingStart_.push_back(&c);
     if (batchDepth_ > 0) {
@@ -188,6 +212,7 @@ void World::RegisterComponent(Component& c) {
 }
 
 void World::ComponentActivated(Component& c) {
+    startsMayBeReady_ = true;
     if (batchDepth_ > 0 && !c.awoken_) {
         // The batch wakes it when it closes.
         if (std::find(batch_.begin(), batch_.end(), &c) == batch_.end()) batch_.push_back(&c);
@@ -244,15 +269,44 @@ void World::MergeAdded() {
     components_.swap(merged_);
     merged_.clear();
     added_.clear();
+    phaseListsStale_ = true;
 }
+
+const std::vector<Component*>& World::PhaseList(Phase phase) {
+    if (phaseListsStale_) {
+        phaseListsStale_ = false;
+        fixedUpdaters_.clear();
+        updaters_.clear();
+        lateUpdaters_.clear();
+        for (Component* c : components_) {
+            if (!c) continue;
+            if (c->hooks_.fixedUpdate) fixedUpdaters_.push_back(c);
+            if (c->hooks_.update) updaters_.push_back(c);
+            if (c->hooks_.lateUpdate) lateUpdaters_.push_back(c);
+        }
+    }
+    switch (phase) {
+        case Phase::FixedUpdate: return fixedUpdaters_;
+        case Phase::Update: return updaters_;
+        case Phase::LateUpdate: break;
+    }
+    return lateUpdaters_;
+}
+
+namespace {
+// Component::isActiveAndEnabled, inlined for the loops that ask it of every
+// component every frame; started components only.
+inline bool Runs(const Component* c) { return c->enabled() && !c->destroyed() && c->gameObject().activeInHierarchy(); }
+}  // namespace
 
 // ---------------------------------------------------------------- the frame
 
 void World::RunPendingStarts() {
     // Objects made during a Start also start before any Update.
     bool progress = true;
-    while (progress && !pendingStart_.empty()) {
+    while (progress && !pendingStart_.empty() && startsMayBeReady_) {
         progress = false;
+        startsMayBeReady_ = false;
         startReady_.clear();
         startWaiting_.clear();
         for (Component* c : pendingStart_) {
@@ -286,9 +340,10 @@ void World::RunFixedSteps() {
         ++time_.fixedStepCount;
         time_.inFixedStep = true;
         MergeAdded();
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->hooks_.fixedUpdate && !c->startPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        const std::vector<Component*>& list = PhaseList(Phase::FixedUpdate);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->FixedUpdate();
         }
         physics_->Step();
         routines_.AfterFixedStep();
@@ -321,18 +376,24 @@ void World::RunFrame(float realDelta) {
 
     // 5. Update, routines, tweens
     MergeAdded();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->hooks_.update && !c->startPending_ && c->isActiveAndEnabled()) c->Update();
+    {
+        const std::vector<Component*>& list = PhaseList(Phase::Update);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->Update();
+        }
     }
     routines_.AfterUpdate();
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
 
     // 6. LateUpdate
     MergeAdded();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->hooks_.lateUpdate && !c->startPending_ && c->isActiveAndEnabled()) c->LateUpdate();
+    {
+        const std::vector<Component*>& list = PhaseList(Phase::LateUpdate);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->LateUpdate();
+        }
     }
 
     // 7. draw, end of frame
@@ -424,6 +485,12 @@ void World::EraseDeadObjects() {
     haveDeadObjects_ = false;
     auto gone = [](const Component* c) { return !c || c->destroyed_; };
     EraseDestroyed(components_);
+    // Emptied at once, not only marked: the next loop reads them afresh, and
+    // none may hold a component freed below.
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    phaseListsStale_ = true;
     std::erase_if(added_, gone);
     EraseDestroyed(pendingStart_);
     std::erase_if(batch_, gone);

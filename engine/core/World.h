@@ -1,6 +1,8 @@
 #pragma once
 // The world: every live game object, the scenes, the frame loop, time,
 // routines, physics and tweens. One world runs the game; tests make their own.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,9 +136,16 @@ private:
     void ComponentActivated(Component& c);
     void ComponentDeactivated(Component& c, bool objectDeactivated);
     void PhysicsTransformChanged(GameObject& go);
+    // Every name an object has had in this world leaves a mark, so looking
+    // for a name no object ever had (every frame, by a widget waiting for
+    // its canvas) needs no walk over the objects.
+    void NoteName(std::string_view name);
+    bool MayHaveName(std::string_view name) const;
     void EndBatch();
 
     void MergeAdded();
+    enum class Phase { FixedUpdate, Update, LateUpdate };
+    const std::vector<Component*>& PhaseList(Phase phase);
     void RunPendingStarts();
     void RunFixedSteps();
     void ProcessDestroyQueue();
@@ -160,14 +169,24 @@ private:
     std::unique_ptr<TweenManager> tweens_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::array<uint64_t, 64> nameMarks_{};  // a Bloom filter of object names, two bits a name
     std::vector<Component*> components_;  // sorted by (order, seq); destroyed ones stay until the frame ends
     std::vector<Component*> added_;
     std::vector<Component*> merged_;  // scratch for MergeAdded
+    // The components that override FixedUpdate, Update and LateUpdate, in
+    // the order of components_: made again only after components_ changes,
+    // so a frame does not walk the whole board's components three times.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    bool phaseListsStale_ = true;
     std::vector<Component*> pendingStart_;
     // Scratch for RunPendingStarts: components of inactive objects wait there
     // for many frames, so sorting them out must not allocate every frame.
     std::vector<Component*> startReady_;
     std::vector<Component*> startWaiting_;
+    // Set whenever a component may have become ready to start (registered,
+    // enabled, woken or its object activated); until then the waiting ones
+    // need no look.
+    bool startsMayBeReady_ = true;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     uint64_t nextSeq_ = 1;

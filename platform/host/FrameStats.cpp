@@ -21,6 +21,7 @@ std::string FrameStatsReport::ToJson() const {
     j["peakResidentKb"] = peakResidentKb;
     j["drawCallsPerFrame"] = drawCallsPerFrame;
     j["trianglesPerFrame"] = trianglesPerFrame;
+    if (opaqueFragmentsPerFrame) j["opaqueFragmentsPerFrame"] = *opaqueFragmentsPerFrame;
     j["vsync"] = vsync;
     j["width"] = width;
     j["height"] = height;

@@ -1,5 +1,6 @@
 #pragma once
 // Frame timings of a --frame-stats run and the process figures reported with them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct FrameStatsReport {
     // pass (shadow map, opaque, sky, transparent, particles, post) counted.
     double drawCallsPerFrame = 0.0;
     double trianglesPerFrame = 0.0;
+    // Fragments the opaque pass shaded (depth test passed) per frame that
+    // drew the scene, where the driver can count them; left out otherwise.
+    std::optional<double> opaqueFragmentsPerFrame;
     bool vsync = false;
     int width = 0, height = 0;
     int msaaSamples = 0;

@@ -89,6 +89,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) frameMs.reserve(static_cast<size_t>(options.frameStats));
     FrameStatsReport stats;
     double cpuAtStart = 0.0;
+    GlRenderer::FragmentTally fragmentsAtStart;
     double drawCalls = 0.0, triangles = 0.0;  // summed over the timed frames
     Clock::time_point last = Clock::now();
     bool first = true;
@@ -149,6 +150,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             first = false;
             stats.firstFrameMs = MsSinceProcessStart();
             cpuAtStart = ProcessCpuMs();
+            fragmentsAtStart = renderer_->fragmentTally();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();
@@ -174,6 +176,13 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.peakResidentKb = PeakResidentKb();
         stats.drawCallsPerFrame = stats.frames ? drawCalls / double(stats.frames) : 0.0;
         stats.trianglesPerFrame = stats.frames ? triangles / double(stats.frames) : 0.0;
+        if (renderer_->countsFragments()) {
+            renderer_->FinishFragmentCounts();
+            const GlRenderer::FragmentTally& end = renderer_->fragmentTally();
+            const uint64_t counted = end.frames - fragmentsAtStart.frames;
+            if (counted > 0)
+                stats.opaqueFragmentsPerFrame = double(end.fragments - fragmentsAtStart.fragments) / double(counted);
+        }
         stats.vsync = false;
         stats.width = width;
         stats.height = height;

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <string>
 
 #include "engine/core/Hash.h"
 #include "engine/render/Material.h"
@@ -50,6 +52,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(3, arrays);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (countsFragments()) glDeleteQueries(kFragmentQueries, fragmentQueries_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -61,7 +64,7 @@ bool GlRenderer::Init(std::string& error) {
     };
     Program programs[] = {
         {shadowMap_, Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, "shadow map"},
-        {sky_, Shaders::kFullscreenVertex, Shaders::kSkyFragment, "sky"},
+        {sky_, Shaders::kSkyVertex, Shaders::kSkyFragment, "sky"},
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
         {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
         {up_, Shaders::kFullscreenVertex, Shaders::kBloomUpFragment, "bloom up"},
@@ -96,7 +99,33 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &shadowVbo_);
     SetupQuadInstances(shadowVao_, quadVbo_, shadowVbo_, 1);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+#ifndef __EMSCRIPTEN__
+    // WebGL only says whether any sample passed, so it counts nothing.
+    glGenQueries(kFragmentQueries, fragmentQueries_);
+#endif
     return true;
+}
+
+void GlRenderer::CollectFragmentCounts(bool wait) {
+#ifndef __EMSCRIPTEN__
+    for (int i = 0; i < kFragmentQueries; ++i) {
+        if (!fragmentPending_[i]) continue;
+        GLuint ready = GL_FALSE;
+        if (!wait) glGetQueryObjectuiv(fragmentQueries_[i], GL_QUERY_RESULT_AVAILABLE, &ready);
+        if (!wait && !ready) continue;
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(fragmentQueries_[i], GL_QUERY_RESULT, &samples);
+        fragmentPending_[i] = false;
+        fragmentTally_.fragments += samples;
+        ++fragmentTally_.frames;
+    }
+#else
+    (void)wait;
+#endif
+}
+
+void GlRenderer::FinishFragmentCounts() {
+    if (countsFragments()) CollectFragmentCounts(true);
 }
 
 void GlRenderer::Render(Engine::World& world, int width, int height) {
@@ -270,7 +299,7 @@ void GlRenderer::DrawSky() {
     sky_.Set("uTop", top);
     sky_.Set("uHorizon", horizon);
     sky_.Set("uBottom", bottom);
-    sky_.Set("uExponent", exponent);
+    sky_.Set("uInverseExponent", 1.f / std::max(exponent, 0.01f));
     FullscreenPass();
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -304,7 +333,10 @@ void GlRenderer::BindInstances(const GpuMesh& mesh, size_t firstInstance) {
 void GlRenderer::BindMaterial(ShaderProgram& lit, const Engine::Material& m) {
     lit.Set("uColor", m.GetColor("_Color"));
     lit.Set("uEmission", m.HasColor("_EmissionColor") ? Rgb(m.GetColor("_EmissionColor")) : Vector3(0.f));
-    lit.Set("uSmoothness", std::clamp(m.GetFloat("_Smoothness", 0.25f), 0.f, 1.f));
+    // Made here once per material rather than at every pixel.
+    const float smoothness = std::clamp(m.GetFloat("_Smoothness", 0.25f), 0.f, 1.f);
+    lit.Set("uShininess", 8.f + (96.f - 8.f) * smoothness);
+    lit.Set("uSpecular", 0.5f * smoothness);
     lit.Set("uOpen", m.GetFloat("_Open", 0.f));
 
     const GLuint tex = MaterialTexture(m);
@@ -332,7 +364,9 @@ namespace {
 void SetFrameUniforms(ShaderProgram& lit, const Engine::DrawList& list) {
     lit.Set("uViewProjection", list.view.viewProjection);
     lit.Set("uCameraPos", list.view.position);
-    lit.Set("uLightDirection", glm::length(list.lightDirection) > 0.f ? list.lightDirection : Vector3(0, -1, 0));
+    // The way back towards the sun (the light travels along lightDirection).
+    lit.Set("uSunDirection",
+            glm::length(list.lightDirection) > 0.f ? -glm::normalize(list.lightDirection) : Vector3(0, 1, 0));
     lit.Set("uLightColor", list.lightColor);
     lit.Set("uSkyAmbient", list.ambientSky);
     lit.Set("uGroundAmbient", list.ambientGround);
@@ -349,14 +383,25 @@ GLuint GlRenderer::MaterialTexture(const Engine::Material& m) {
     return t ? textures_.Get(*t) : 0;
 }
 
-ShaderProgram* GlRenderer::LitVariant(unsigned features) {
-    features &= kLitVariants - 1;
-    LitSlot& slot = lit_[features];
+namespace {
+// The smallest built light count that holds `count` lights.
+unsigned LightBucket(int count, const int* counts, unsigned buckets) {
+    for (unsigned b = 0; b < buckets; ++b)
+        if (counts[b] >= count) return b;
+    return buckets - 1;
+}
+}  // namespace
+
+ShaderProgram* GlRenderer::LitVariant(unsigned features, unsigned lightBucket) {
+    features &= kLitFeatureSets - 1;
+    lightBucket = std::min(lightBucket, kLightBuckets - 1);
+    LitSlot& slot = lit_[features + kLitFeatureSets * lightBucket];
     if (!slot.program && !slot.failed) {
         std::string defines;
         if (features & kLitDissolve) defines += "#define DISSOLVE\n";
         if (features & kLitTextured) defines += "#define TEXTURED\n";
         if (features & kLitShadows) defines += "#define SHADOWS\n";
+        defines += "#define POINT_LIGHTS " + std::to_string(kLightCounts[lightBucket]) + "\n";
         const std::string fragment = Shaders::WithDefines(Shaders::kLitFragment, defines.c_str());
         auto program = std::make_unique<ShaderProgram>();
         if (program->Build(Shaders::kLitVertex, fragment.c_str(), litError_))
@@ -367,20 +412,30 @@ ShaderProgram* GlRenderer::LitVariant(unsigned features) {
     return slot.program.get();
 }
 
-ShaderProgram& GlRenderer::UseLit(const Engine::Material& m) {
+ShaderProgram& GlRenderer::UseLit(const Engine::Material& m, uint32_t lightMask) {
     unsigned features = 0;
     if (Dissolves(m)) features |= kLitDissolve;
     if (MaterialTexture(m)) features |= kLitTextured;
     if (shadowsDrawn_) features |= kLitShadows;
-    ShaderProgram* p = LitVariant(features);
+    // Only lights the frame holds count.
+    lightMask &= (1u << std::min(list_.pointLights.size(), Engine::DrawListBuilder::kMaxPointLights)) - 1u;
+    unsigned bucket = LightBucket(std::popcount(lightMask), kLightCounts, kLightBuckets);
+    ShaderProgram* p = LitVariant(features, bucket);
+    if (!p) {
+        // Without its own build, the plain program with as many lights.
+        features = 0;
+        p = LitVariant(0, bucket);
+    }
     if (!p) {
         features = 0;
-        p = LitVariant(0);
+        bucket = 0;
+        lightMask = 0;
+        p = LitVariant(0, 0);
     }
     if (p != litInUse_) {
         p->Use();
         litInUse_ = p;
-        LitSlot& slot = lit_[features];
+        LitSlot& slot = lit_[features + kLitFeatureSets * bucket];
         if (slot.frame != frameNumber_) {
             slot.frame = frameNumber_;
             SetFrameUniforms(*p, list_);
@@ -388,27 +443,32 @@ ShaderProgram& GlRenderer::UseLit(const Engine::Material& m) {
         }
         litLights_ = UINT32_MAX;  // each program keeps its own lights
     }
+    SetLights(*p, lightMask, kLightCounts[bucket]);
     return *p;
 }
 
-void GlRenderer::SetLights(ShaderProgram& lit, uint32_t mask) {
-    if (mask == litLights_) return;
+void GlRenderer::SetLights(ShaderProgram& lit, uint32_t mask, int slots) {
+    if (mask == litLights_ || slots == 0) return;
     litLights_ = mask;
     constexpr size_t kMax = Engine::DrawListBuilder::kMaxPointLights;
+    // Unused slots hold a black light far below the board: its falloff is
+    // zero everywhere, so it adds nothing.
     Vector4 pos[kMax];
     Vector3 col[kMax];
+    for (size_t i = 0; i < kMax; ++i) {
+        pos[i] = Vector4(0.f, -1.0e4f, 0.f, 1.f);  // range 1
+        col[i] = Vector3(0.f);
+    }
     int count = 0;
-    for (size_t i = 0; i < list_.pointLights.size() && i < kMax; ++i) {
+    for (size_t i = 0; i < list_.pointLights.size() && i < kMax && count < slots; ++i) {
         if (!(mask & (1u << i))) continue;
-        pos[count] = Vector4(list_.pointLights[i].position, list_.pointLights[i].range);
+        const float range = std::max(list_.pointLights[i].range, 0.001f);
+        pos[count] = Vector4(list_.pointLights[i].position, 1.f / (range * range));
         col[count] = list_.pointLights[i].color;
         ++count;
     }
-    lit.Set("uPointCount", count);
-    if (count > 0) {
-        glUniform4fv(lit.Location("uPointPosRange[0]"), count, &pos[0].x);
-        glUniform3fv(lit.Location("uPointColor[0]"), count, &col[0].x);
-    }
+    glUniform4fv(lit.Location("uPointPosInvRange2[0]"), slots, &pos[0].x);
+    glUniform3fv(lit.Location("uPointColor[0]"), slots, &col[0].x);
 }
 
 void GlRenderer::SetShadowUniforms(ShaderProgram& lit) {
@@ -416,6 +476,7 @@ void GlRenderer::SetShadowUniforms(ShaderProgram& lit) {
     lit.Set("uShadowMap", 1);
     lit.Set("uShadowMatrix", list_.shadowViewProjection);
     lit.Set("uShadowTexel", Engine::Vector2(1.f / float(shadowSize_)));
+    lit.Set("uShadowSize", Engine::Vector2(float(shadowSize_)));
 }
 
 void GlRenderer::DrawOpaque() {
@@ -433,15 +494,31 @@ void GlRenderer::DrawOpaque() {
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+#ifndef __EMSCRIPTEN__
+    // One count in flight per slot; a slot still waiting skips this frame.
+    GLuint query = 0;
+    if (countsFragments()) {
+        CollectFragmentCounts(false);
+        const int slot = nextFragmentQuery_;
+        if (!fragmentPending_[slot]) {
+            query = fragmentQueries_[slot];
+            fragmentPending_[slot] = true;
+            nextFragmentQuery_ = (slot + 1) % kFragmentQueries;
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+        }
+    }
+#endif
     for (const Engine::DrawBatch& batch : list_.opaqueBatches) {
         const Engine::DrawItem& head = list_.opaque[batch.first];
-        ShaderProgram& lit = UseLit(*head.material);
+        ShaderProgram& lit = UseLit(*head.material, batch.lightMask);
         BindMaterial(lit, *head.material);
-        SetLights(lit, batch.lightMask);
         const GpuMesh& g = meshes_.Get(*head.mesh);
         BindInstances(g, batch.first);
         DrawMesh(g, batch.count);
     }
+#ifndef __EMSCRIPTEN__
+    if (query) glEndQuery(GL_SAMPLES_PASSED);
+#endif
 }
 
 void GlRenderer::DrawTransparent() {
@@ -455,7 +532,7 @@ void GlRenderer::DrawTransparent() {
     for (size_t i = 0; i < list_.transparent.size(); ++i) {
         const Engine::DrawItem& item = list_.transparent[i];
         const ShaderProgram* before = litInUse_;
-        ShaderProgram& lit = UseLit(*item.material);
+        ShaderProgram& lit = UseLit(*item.material, item.lightMask);
         if (item.material != bound || &lit != before) {
             bound = item.material;
             BindMaterial(lit, *item.material);
@@ -465,7 +542,6 @@ void GlRenderer::DrawTransparent() {
             else
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        SetLights(lit, item.lightMask);
         const GpuMesh& g = meshes_.Get(*item.mesh);
         BindInstances(g, base + i);
         DrawMesh(g, 1);

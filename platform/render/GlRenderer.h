@@ -55,6 +55,19 @@ public:
     RendererSettings settings;
     int msaaSamples() const { return targets_.samples(); }
 
+    // Fragments (samples, when multisampled) that passed the depth test in
+    // the opaque pass, summed over the frames whose count has come back.
+    // Counted only where the driver can (not WebGL); a count is read a frame
+    // or two after it was asked for, so drawing never waits on it.
+    struct FragmentTally {
+        uint64_t fragments = 0;
+        uint64_t frames = 0;
+    };
+    bool countsFragments() const { return fragmentQueries_[0] != 0; }
+    const FragmentTally& fragmentTally() const { return fragmentTally_; }
+    // Waits for the counts still on their way (at the end of a timed run).
+    void FinishFragmentCounts();
+
 private:
     void DrawShadowMap();
     bool EnsureShadowMap();
@@ -65,15 +78,17 @@ private:
     void DrawBlobShadows();
     void DrawParticles();
     void PostProcess(int width, int height, bool haveTargets);
-    // The lit program for this material (dissolving or not), in use and with
-    // this frame's uniforms set.
-    ShaderProgram& UseLit(const Engine::Material& m);
-    void SetLights(ShaderProgram& lit, uint32_t mask);
+    // The lit program for this material (dissolving or not) and these point
+    // lights, in use with this frame's uniforms and the lights set.
+    ShaderProgram& UseLit(const Engine::Material& m, uint32_t lightMask);
+    // The lights of `mask` into the program's `slots` light uniforms.
+    void SetLights(ShaderProgram& lit, uint32_t mask, int slots);
     void SetShadowUniforms(ShaderProgram& lit);
     void BindMaterial(ShaderProgram& lit, const Engine::Material& m);
     void BindInstances(const GpuMesh& mesh, size_t firstInstance);
     void DrawMesh(const GpuMesh& mesh, uint32_t instances);
     void FullscreenPass();
+    void CollectFragmentCounts(bool wait);
 
     Engine::DrawListBuilder builder_;
     Engine::DrawList list_;
@@ -84,13 +99,18 @@ private:
     // Builds of the lit program by the features a draw needs. Only the
     // dissolving ones may discard fragments, so the others are depth-tested
     // before they shade; none pays for a shadow map or texture it lacks.
-    enum : unsigned { kLitDissolve = 1, kLitTextured = 2, kLitShadows = 4, kLitVariants = 8 };
+    // Each feature set comes in a few point light counts (0, 1, 2, 4, 8); a
+    // draw with a count in between fills the rest with lights that add nothing.
+    enum : unsigned { kLitDissolve = 1, kLitTextured = 2, kLitShadows = 4, kLitFeatureSets = 8 };
+    static constexpr int kLightCounts[] = {0, 1, 2, 4, 8};
+    static constexpr unsigned kLightBuckets = sizeof(kLightCounts) / sizeof(kLightCounts[0]);
+    static constexpr unsigned kLitVariants = kLitFeatureSets * kLightBuckets;
     struct LitSlot {
         std::unique_ptr<ShaderProgram> program;
         bool failed = false;
         uint64_t frame = 0;  // the frame whose uniforms it holds
     };
-    ShaderProgram* LitVariant(unsigned features);
+    ShaderProgram* LitVariant(unsigned features, unsigned lightBucket = 0);
     GLuint MaterialTexture(const Engine::Material& m);
     LitSlot lit_[kLitVariants];
     std::string litError_;
@@ -114,6 +134,11 @@ private:
     ShaderProgram* litInUse_ = nullptr;
     uint32_t litLights_ = UINT32_MAX;       // the point lights the program in use holds
     Engine::DrawWork work_;
+    static constexpr int kFragmentQueries = 3;
+    GLuint fragmentQueries_[kFragmentQueries] = {};
+    bool fragmentPending_[kFragmentQueries] = {};
+    int nextFragmentQuery_ = 0;
+    FragmentTally fragmentTally_;
     GLuint emptyVao_ = 0;
     GLuint instanceVbo_ = 0;
     GLuint quadVbo_ = 0;

@@ -39,20 +39,28 @@ in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uSmoothness;
+uniform float uShininess;
+uniform float uSpecular;
 #ifdef TEXTURED
 uniform sampler2D uMainTex;
 #endif
 uniform vec4 uMainTexST;
 uniform vec3 uCameraPos;
-uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uSunDirection;  // towards the sun, unit length
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-// Only the lights that reach the object being drawn.
-uniform int uPointCount;
-uniform vec4 uPointPosRange[8];
-uniform vec3 uPointColor[8];
+// Only the lights that reach the object being drawn: their number is built
+// into the program, so the loop below unrolls with fixed indices (a loop to
+// a count held in a uniform costs a renderer on the CPU more than all the
+// rest of the shading).
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS 0
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosInvRange2[POINT_LIGHTS];  // position, 1 / range^2
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 uniform vec4 uAvatarPosition;
 uniform float uGlowStrength;
 uniform float uGlowRadius;
@@ -61,23 +69,38 @@ uniform float uOpen;
 out vec4 fragColor;
 
 // The features a material or frame may lack (SHADOWS, TEXTURED, DISSOLVE)
-// are separate builds of this program, not branches on uniforms: a renderer
-// on the CPU runs both sides of every branch for every pixel.
+// and the number of point lights are separate builds of this program, not
+// branches on uniforms: a renderer on the CPU runs both sides of every
+// branch for every pixel.
 #ifdef SHADOWS
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform vec2 uShadowTexel;
 
-// How much of the sun reaches this point: 3 x 3 filtered taps, each itself
-// a bilinear comparison, so shadow edges are soft.
+uniform vec2 uShadowSize;  // in texels, 1 / uShadowTexel
+
+// How much of the sun reaches this point: the average of 3 x 3 bilinear
+// comparisons one texel apart, so shadow edges are soft. Along each axis
+// those nine put weights (1 - f, 1, 1, f) on four texels; two bilinear taps
+// placed within each pair give the same weights, so four taps do the work
+// of nine.
 float sunlight(vec3 n) {
     // Pushed out along the normal, so a surface does not shadow itself.
     vec4 p = uShadowMatrix * vec4(vWorldPos + n * 0.04, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.0015));
+    vec2 t = c.xy * uShadowSize - 0.5;  // texel centres at whole numbers
+    vec2 cell = floor(t);
+    vec2 f = t - cell;
+    vec2 weightLow = 2.0 - f, weightHigh = 1.0 + f;
+    // Each tap's place between its pair of texels, in texture coordinates.
+    vec2 low = (cell - 0.5 + 1.0 / weightLow) * uShadowTexel;
+    vec2 high = (cell + 1.5 + f / weightHigh) * uShadowTexel;
+    float z = c.z - 0.0015;
+    float lit = weightLow.x * weightLow.y * texture(uShadowMap, vec3(low.x, low.y, z)) +
+                weightHigh.x * weightLow.y * texture(uShadowMap, vec3(high.x, low.y, z)) +
+                weightLow.x * weightHigh.y * texture(uShadowMap, vec3(low.x, high.y, z)) +
+                weightHigh.x * weightHigh.y * texture(uShadowMap, vec3(high.x, high.y, z));
     return lit / 9.0;
 }
 #else
@@ -102,9 +125,10 @@ float noise(vec3 x) {
 
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
     // Wrapped diffuse: light bends a little around the wax, no hard terminator.
-    float diffuse = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
+    float nl = dot(n, l);
+    float diffuse = clamp(nl * (1.0 / 1.3) + (0.3 / 1.3), 0.0, 1.0);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), shininess) * specular * step(0.0, dot(n, l));
+    float spec = pow(max(dot(n, h), 0.0), shininess) * (nl >= 0.0 ? specular : 0.0);
     return radiance * (albedo * diffuse + vec3(spec));
 }
 
@@ -130,21 +154,23 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPos - vWorldPos);
-    float shininess = mix(8.0, 96.0, uSmoothness);
-    float specular = 0.5 * uSmoothness;
+    float shininess = uShininess;
+    float specular = uSpecular;
 
     vec3 color = base.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    color += shade(base.rgb, n, v, -normalize(uLightDirection), uLightColor * sunlight(n), shininess, specular);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPosRange[i].xyz - vWorldPos;
-        float dist = length(d);
-        float range = max(uPointPosRange[i].w, 0.001);
-        if (dist >= range) continue;  // most of the board lies beyond a candle's reach
-        // Smooth to zero at the range, soft near the source.
-        float fall = clamp(1.0 - pow(dist / range, 4.0), 0.0, 1.0);
-        float atten = fall * fall / (1.0 + dist * dist);
-        color += shade(base.rgb, n, v, d / max(dist, 1e-4), uPointColor[i] * atten, shininess, specular);
+    color += shade(base.rgb, n, v, uSunDirection, uLightColor * sunlight(n), shininess, specular);
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 d = uPointPosInvRange2[i].xyz - vWorldPos;
+        // Squared distances and one inverse square root: no root, fewer divisions.
+        float dist2 = dot(d, d);
+        // Smooth to zero at the range (and zero beyond it), soft near the source.
+        float q2 = dist2 * uPointPosInvRange2[i].w;
+        float fall = clamp(1.0 - q2 * q2, 0.0, 1.0);
+        float atten = fall * fall / (1.0 + dist2);
+        color += shade(base.rgb, n, v, d * inversesqrt(max(dist2, 1e-8)), uPointColor[i] * atten, shininess, specular);
     }
+#endif
     if (uGlowStrength > 0.0) {
         float d = distance(vWorldPos.xz, uAvatarPosition.xz);
         float g = 1.0 - smoothstep(0.0, uGlowRadius, d);
@@ -164,21 +190,34 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPos;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    // Points of the far plane are an affine function of the screen
+    // position, so the ray towards them can be interpolated from the
+    // corners instead of unprojected at every pixel.
+    vec4 far = uInverseViewProjection * gl_Position;
+    vDirection = far.xyz / far.w - uCameraPos;
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform float uExponent;
+uniform float uInverseExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
-    float e = max(uExponent, 0.01);
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 1.0 / e)) : mix(uHorizon, uBottom, pow(-dir.y, 1.0 / e));
-    fragColor = vec4(c, 1.0);
+    float y = normalize(vDirection).y;
+    // Upwards towards the top colour, downwards towards the bottom one; one
+    // power for both halves.
+    vec3 toward = y >= 0.0 ? uTop : uBottom;
+    fragColor = vec4(mix(uHorizon, toward, pow(abs(y), uInverseExponent)), 1.0);
 }
 )";
 
@@ -246,9 +285,9 @@ out vec4 fragColor;
 // ordinary colours keep their values and huge emission glows instead of clipping.
 vec3 toneMap(vec3 x) {
     const float k = 0.75;
+    // Below the shoulder `over` is 0 and the roll-off term vanishes.
     vec3 over = max(x - k, 0.0);
-    vec3 rolled = k + (1.0 - k) * (1.0 - exp(-over / (1.0 - k)));
-    return mix(x, rolled, step(k, x));
+    return min(x, k) + (1.0 - k) * (1.0 - exp2(over * (-1.442695 / (1.0 - k))));
 }
 void main() {
     // Drawn at the window's size: a scene drawn smaller is stretched here by
@@ -257,7 +296,8 @@ void main() {
     if (uHaveBloom != 0) c += texture(uBloom, vUv).rgb * uBloomIntensity;
     c = toneMap(max(c * uExposure, 0.0));
     // A light dither hides banding in the dark gradients of the sky.
-    float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    // Interleaved gradient noise: a few multiplies instead of a sine.
+    float n = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     fragColor = vec4(c + (n - 0.5) / 255.0, 1.0);
 }
 )";

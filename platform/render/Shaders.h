@@ -16,6 +16,7 @@ extern const char* const kLitFragment;
 // A full-screen triangle made from the vertex index, for the sky and the
 // post passes.
 extern const char* const kFullscreenVertex;
+extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kBloomPrefilterFragment;
 extern const char* const kBloomDownFragment;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
 
@@ -55,6 +57,21 @@ TEST(Refs, DestroyingOnlyAComponentLeavesItsObject) {
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(go.GetComponent<Marker>(), nullptr);
     EXPECT_EQ(world.Find("target"), &go);
+}
+
+TEST(Lookups, ByNameFindsObjectsRenamedOrMadeLaterAmongMany) {
+    World world;
+    for (int i = 0; i < 2000; ++i) world.CreateGameObject("tile " + std::to_string(i));
+    EXPECT_EQ(world.Find("card"), nullptr);
+    EXPECT_EQ(world.Find("tile 1999"), world.RootObjects().back());
+    GameObject& late = world.CreateGameObject("card");
+    EXPECT_EQ(world.Find("card"), &late);
+    late.SetName("card shown");
+    EXPECT_EQ(world.Find("card"), nullptr);
+    EXPECT_EQ(world.Find("card shown"), &late);
+    world.RootObjects().front()->SetName("renamed");
+    EXPECT_EQ(world.Find("renamed"), world.RootObjects().front());
+    EXPECT_EQ(world.Find("tile 0"), nullptr);
 }
 
 TEST(Lookups, ByNamePathChildrenParentsAndTemplates) {

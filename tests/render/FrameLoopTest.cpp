@@ -55,5 +55,13 @@ TEST(FrameStats, ReportCarriesTheAskedFigures) {
     EXPECT_GE(Platform::MsSinceProcessStart(), 0.0);
 }
 
+TEST(FrameStats, FragmentCountAppearsOnlyWhenTheDriverCountedThem) {
+    Platform::FrameStatsReport r;
+    EXPECT_EQ(r.ToJson().find("opaqueFragmentsPerFrame"), std::string::npos);
+    r.opaqueFragmentsPerFrame = 1234.5;
+    const std::string json = r.ToJson();
+    EXPECT_NE(json.find("\"opaqueFragmentsPerFrame\": 1234.5"), std::string::npos) << json;
+}
+
 }  // namespace
 }  // namespace RenderTests

@@ -168,6 +168,12 @@ TEST_F(GameWindow, FrameStatsReportsTheFramesItPlayed) {
     EXPECT_GT(j["firstFrameMs"].get<double>(), 0.0);
     EXPECT_GT(j["cpuMsPerFrame"].get<double>(), 0.0);
     EXPECT_GT(j["peakResidentKb"].get<long>(), 0);
+    // A desktop driver counts the opaque pass's fragments: some of the
+    // board, and not more than a few layers of the whole window.
+    ASSERT_TRUE(j.contains("opaqueFragmentsPerFrame")) << r.output;
+    const double fragments = j["opaqueFragmentsPerFrame"].get<double>();
+    EXPECT_GT(fragments, 0.05 * 320 * 240);
+    EXPECT_LT(fragments, 4.0 * 320 * 240);
 }
 
 TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
