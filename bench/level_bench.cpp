@@ -48,7 +48,8 @@ void BM_LevelTearDown(benchmark::State& state) {
         run.reset();
     }
 }
-BENCHMARK(BM_LevelTearDown)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+// A fixed count: each run builds a level off the clock to time a short teardown.
+BENCHMARK(BM_LevelTearDown)->DenseRange(1, 5)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Ten seconds of level 3 standing at the start, as `ashgrove-sim` plays it
 // at its default 1/60 s frame; "realtime" is game seconds per second of work.
