@@ -43,9 +43,7 @@ public:
     static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(p, size, align);
-    }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     // Made when the first reference is taken: most of a board's objects are
     // never referred to, and a lifeline apiece cost them a block each.

@@ -64,13 +64,13 @@ void* Allocate(std::size_t size) {
 #endif
 }
 
-void Free(void* block, std::size_t size) noexcept {
+void Free(void* block, [[maybe_unused]] std::size_t size) noexcept {
     if (!block) return;
 #ifdef ASHGROVE_POOL_OFF
-    ::operator delete(block, size);
+    ::operator delete(block);
 #else
     if (size > kLargestPooled) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Lists& lists = t_lists;
