@@ -2,12 +2,16 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "GameOptions.h"
 #include "content/Content.h"
 #include "content/ui/GameplayMenus.h"
+#include "content/sounds/GameSounds.h"
 #include "content/ui/TutorialSlides.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -16,6 +20,40 @@
 #include "platform/host/GameHost.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The music loop the first scene opens with: the title's theme, or the
+// background of the level asked for. Empty when a scene is asked for by
+// name, which makes its own.
+std::string OpeningMusic(const GameOptions& o) {
+    if (o.scene) return {};
+    if (o.level) {
+        const LevelSettings* level = LevelAssets::Shipped().FindLevel(*o.level);
+        return level ? level->SoundBackground() : std::string();
+    }
+    if (Engine::Registry::FindScene(GameManager::MAIN_MENU_NAME)) return std::string(Content::SoundNames::TitleTheme);
+    return {};
+}
+
+// A loop takes longer to make than the window takes to open, and the first
+// frame would wait for it: it is made meanwhile on a thread of its own, into
+// the clip table, where the scene finds it ready.
+std::jthread MakeInBackground(std::string music) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)music;
+    return {};
+#else
+    if (music.empty()) return {};
+    try {
+        return std::jthread([music = std::move(music)] { Engine::AudioClips::Find(music); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: the scene makes it when it starts
+    }
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     GameOptions o;
@@ -53,6 +91,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::jthread music = MakeInBackground(OpeningMusic(o));
+
     const fs::path dataDir =
         Engine::PlayerPrefs::DataDir(o.dataDir ? std::optional<fs::path>(*o.dataDir) : std::nullopt);
     Engine::PlayerPrefs::OpenIn(dataDir);
@@ -84,6 +124,8 @@ int main(int argc, char** argv) {
     }
     if (o.scene) scene = *o.scene;
     if (o.openPanel) Content::PreviewPanelOnLoad(world, o.openPanel->c_str());
+    // Before anything in the scene asks for the loop, so it is made once.
+    if (music.joinable()) music.join();
     world.LoadSceneImmediate(scene);
 
     Platform::RunOptions run;
