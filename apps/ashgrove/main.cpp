@@ -71,6 +71,17 @@ int main(int argc, char** argv) {
         keys.push_back(k);
     }
 
+    // The window, its context and the renderer are prepared on a thread of
+    // their own while the game loads here; the loading touches neither SDL
+    // nor GL. Declared first, so any early return waits for that thread.
+    Platform::GameHost host;
+    Platform::WindowConfig window;
+    window.width = o.width;
+    window.height = o.height;
+    window.fullscreen = o.fullscreen;
+    window.vsync = o.vsync;
+    host.BeginOpen(window);
+
     if (o.seed) Engine::Random::Seed(*o.seed);
     Content::RegisterAll();
     if (o.openPanel && !Content::IsPreviewPanel(o.openPanel->c_str())) {
@@ -97,18 +108,6 @@ int main(int argc, char** argv) {
         Engine::PlayerPrefs::DataDir(o.dataDir ? std::optional<fs::path>(*o.dataDir) : std::nullopt);
     Engine::PlayerPrefs::OpenIn(dataDir);
 
-    Platform::GameHost host;
-    Platform::WindowConfig window;
-    window.width = o.width;
-    window.height = o.height;
-    window.fullscreen = o.fullscreen;
-    window.vsync = o.vsync;
-    std::string error;
-    if (!host.Open(window, error)) {
-        std::cerr << "ashgrove: " << error << "\n";
-        return 1;
-    }
-
     Engine::World world;
     Content::CreatePersistentObjects(world);
     // A level asked for on the command line is played at once; otherwise the
@@ -127,6 +126,12 @@ int main(int argc, char** argv) {
     // Before anything in the scene asks for the loop, so it is made once.
     if (music.joinable()) music.join();
     world.LoadSceneImmediate(scene);
+
+    std::string error;
+    if (!host.FinishOpen(error)) {
+        std::cerr << "ashgrove: " << error << "\n";
+        return 1;
+    }
 
     Platform::RunOptions run;
     if (o.screenshot) run.screenshot = fs::path(*o.screenshot);

@@ -22,20 +22,30 @@ bool g_controllers = false;
 }  // namespace
 
 void OpenServices() {
+    OpenDrawing();
+    OpenInput();
+    OpenAudio();
+}
+
+void OpenDrawing() {
     g_ui = std::make_unique<UiRenderer>();
     if (!g_ui->Init()) Engine::Log::Warning("The interface cannot be drawn: " + g_ui->lastError());
+}
 
+void OpenInput() {
     // Gamepads and joysticks only appear once their subsystem runs.
     g_controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!g_controllers) Engine::Log::Warning(std::string("No game controllers: ") + SDL_GetError());
     g_input = std::make_unique<InputPump>();
     if (g_controllers) g_input->OpenConnected();
 
-    // Without a sound card the mixer carries on into the null sink.
-    AudioDevice::Open();
-
     g_overlay = std::make_unique<DevOverlay>();
     g_overlay->Open();
+}
+
+void OpenAudio() {
+    // Without a sound card the mixer carries on into the null sink.
+    AudioDevice::Open();
 }
 
 void CloseServices() {

@@ -11,8 +11,18 @@ class World;
 
 namespace Platform::Hooks {
 
-// Once, with the GL context current, before the first scene loads.
+// Once, with the GL context current, before the first scene loads: all three
+// below, in their order.
 void OpenServices();
+// The interface drawer. Only GL and files: it may run on a thread that
+// prepares the window while the game loads.
+void OpenDrawing();
+// Game controllers, the input pump and the developer overlay, on the thread
+// that runs the game.
+void OpenInput();
+// The sound card. The mixer plays into nothing until then, so this may wait
+// until the first frame is on screen (finding no card can take a while).
+void OpenAudio();
 // Once, while the GL context is still current.
 void CloseServices();
 // Before the frame's events are polled.
