@@ -138,6 +138,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     ScriptedInput script(options.keys);
 
     while (!quit) {
+        Hooks::FinishAudio(false);
         Hooks::BeginEvents();
         script.Pump(world.time().unscaledTime, window_.handle());
         SDL_Event e;
@@ -193,8 +194,8 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             stats.firstFrameMs = MsSinceProcessStart();
             cpuAtStart = ProcessCpuMs();
             // Looking for a sound card can take a tenth of a second where
-            // there is none; the first frame does not wait for it.
-            Hooks::OpenAudio();
+            // there is none; neither this frame nor the next waits for it.
+            Hooks::OpenAudioInBackground();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();

@@ -20,9 +20,13 @@ void OpenDrawing();
 // Game controllers, the input pump and the developer overlay, on the thread
 // that runs the game.
 void OpenInput();
-// The sound card. The mixer plays into nothing until then, so this may wait
-// until the first frame is on screen (finding no card can take a while).
-void OpenAudio();
+// The sound card, looked for on a thread of its own (finding none can take a
+// tenth of a second): the mixer plays into nothing until it is open, so the
+// game goes on meanwhile. Call after the first frame is on screen.
+void OpenAudioInBackground();
+// Once the search has ended: joins its thread and logs what it found lacking.
+// Without `wait`, returns at once while it still runs. Every frame.
+void FinishAudio(bool wait);
 // Once, while the GL context is still current.
 void CloseServices();
 // Before the frame's events are polled.
