@@ -38,20 +38,32 @@ std::string OpeningMusic(const GameOptions& o) {
 
 // A loop takes longer to make than the window takes to open, and the first
 // frame would wait for it: it is made meanwhile on a thread of its own, into
-// the clip table, where the scene finds it ready.
-std::jthread MakeInBackground(std::string music) {
+// the clip table, where the scene finds it ready. Waited for by Join or, on
+// an early return, when it goes out of scope.
+class MusicInBackground {
+public:
+    explicit MusicInBackground(std::string music) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)music;
-    return {};
+        (void)music;  // one thread: the scene makes it when it starts
 #else
-    if (music.empty()) return {};
-    try {
-        return std::jthread([music = std::move(music)] { Engine::AudioClips::Find(music); });
-    } catch (const std::system_error&) {
-        return {};  // no thread to spare: the scene makes it when it starts
-    }
+        if (music.empty()) return;
+        try {
+            thread_ = std::thread([music = std::move(music)] { Engine::AudioClips::Find(music); });
+        } catch (const std::system_error&) {
+            // No thread to spare: the scene makes it when it starts.
+        }
 #endif
-}
+    }
+    ~MusicInBackground() { Join(); }
+    MusicInBackground(const MusicInBackground&) = delete;
+    MusicInBackground& operator=(const MusicInBackground&) = delete;
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -102,7 +114,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::jthread music = MakeInBackground(OpeningMusic(o));
+    MusicInBackground music(OpeningMusic(o));
 
     const fs::path dataDir =
         Engine::PlayerPrefs::DataDir(o.dataDir ? std::optional<fs::path>(*o.dataDir) : std::nullopt);
@@ -124,7 +136,7 @@ int main(int argc, char** argv) {
     if (o.scene) scene = *o.scene;
     if (o.openPanel) Content::PreviewPanelOnLoad(world, o.openPanel->c_str());
     // Before anything in the scene asks for the loop, so it is made once.
-    if (music.joinable()) music.join();
+    music.Join();
     world.LoadSceneImmediate(scene);
 
     std::string error;
