@@ -1,6 +1,7 @@
 #include "platform/ui/UiFont.h"
 
 #include "engine/ui/TextLines.h"
+#include "platform/ui/GlyphCells.h"
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
@@ -39,8 +40,7 @@ bool Supported(int codepoint) {
     return false;
 }
 
-// Room between glyphs, so bilinear filtering never reads a neighbour.
-constexpr int kPadding = 1;
+using GlyphCells::kPadding;
 constexpr int kMaxSide = 4096;
 
 int BakeSize(int pixelSize) {
@@ -135,57 +135,6 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
     return raw;
 }
 
-namespace {
-
-// A glyph's cell and how it is drawn, as stb_truetype's range packer lays
-// them out (padding on the left and top, a box widened by the extra
-// horizontal samples), so a glyph baked on its own has the pixels and
-// metrics it has in a whole-set bake.
-struct GlyphCell {
-    int glyph = 0;
-    int w = 0, h = 0;    // the cell, padding included
-    int boxX0 = 0, boxY0 = 0;
-};
-
-GlyphCell MeasureGlyph(const stbtt_fontinfo* info, int codepoint, float scale, int hOver) {
-    GlyphCell c;
-    c.glyph = stbtt_FindGlyphIndex(info, codepoint);
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBoxSubpixel(info, c.glyph, scale * float(hOver), scale, 0.f, 0.f, &x0, &y0, &x1, &y1);
-    c.w = x1 - x0 + kPadding + hOver - 1;
-    c.h = y1 - y0 + kPadding;
-    c.boxX0 = x0;
-    c.boxY0 = y0;
-    return c;
-}
-
-// Draws the glyph into `cell` (c.w x c.h, cleared) and gives its metrics for
-// a cell placed at (x, y) in the atlas.
-stbtt_packedchar DrawGlyph(const stbtt_fontinfo* info, const GlyphCell& c, float scale, int hOver, int x, int y,
-                           std::vector<unsigned char>& cell) {
-    const int w = c.w - kPadding, h = c.h - kPadding;  // inside the padding
-    cell.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
-    float subX = 0.f, subY = 0.f;
-    stbtt_MakeGlyphBitmapSubpixelPrefilter(info, cell.data() + kPadding + kPadding * c.w, w, h, c.w,
-                                           scale * float(hOver), scale, 0.f, 0.f, hOver, 1, &subX, &subY, c.glyph);
-    int advance = 0, lsb = 0;
-    stbtt_GetGlyphHMetrics(info, c.glyph, &advance, &lsb);
-    const float recipH = 1.f / float(hOver);
-    stbtt_packedchar g{};
-    g.x0 = static_cast<unsigned short>(x + kPadding);
-    g.y0 = static_cast<unsigned short>(y + kPadding);
-    g.x1 = static_cast<unsigned short>(x + c.w);
-    g.y1 = static_cast<unsigned short>(y + c.h);
-    g.xadvance = scale * float(advance);
-    g.xoff = float(c.boxX0) * recipH + subX;
-    g.yoff = float(c.boxY0) + subY;
-    g.xoff2 = float(c.boxX0 + w) * recipH + subX;
-    g.yoff2 = float(c.boxY0 + h) + subY;
-    return g;
-}
-
-}  // namespace
-
 bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
     // Text already drawn once, as nearly every label every frame: nothing to do.
     if (std::all_of(codepoints.begin(), codepoints.end(), [&](int cp) { return atlas.glyphs.count(cp) > 0; }))
@@ -197,11 +146,11 @@ bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
     if (wanted.empty()) return true;
 
     const auto* info = static_cast<const stbtt_fontinfo*>(faces_[face].info.get());
-    auto measure = [&](const std::vector<int>& cps, std::vector<GlyphCell>& cells) {
+    auto measure = [&](const std::vector<int>& cps, std::vector<GlyphCells::Cell>& cells) {
         cells.clear();
         std::vector<stbrp_rect> rects(cps.size());
         for (size_t i = 0; i < cps.size(); ++i) {
-            cells.push_back(MeasureGlyph(info, cps[i], atlas.scale, atlas.hOver));
+            cells.push_back(GlyphCells::Measure(info, cps[i], atlas.scale, atlas.hOver));
             rects[i] = stbrp_rect{};
             rects[i].id = static_cast<int>(i);
             rects[i].w = cells.back().w;
@@ -209,7 +158,7 @@ bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
         }
         return rects;
     };
-    std::vector<GlyphCell> cells;
+    std::vector<GlyphCells::Cell> cells;
     std::vector<stbrp_rect> rects = measure(wanted, cells);
     bool placed = atlas.texture && stbrp_pack_rects(&atlas.packer, rects.data(), static_cast<int>(rects.size()));
 
@@ -258,7 +207,7 @@ bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
         const size_t i = static_cast<size_t>(r.id);
         stbtt_packedchar g{};  // a glyph that found no room draws nothing
         if (r.was_packed) {
-            g = DrawGlyph(info, cells[i], atlas.scale, atlas.hOver, r.x, r.y, cell);
+            g = GlyphCells::Draw(info, cells[i], atlas.scale, atlas.hOver, r.x, r.y, cell);
             glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, cells[i].w, cells[i].h, GL_RED, GL_UNSIGNED_BYTE, cell.data());
         }
         atlas.glyphs[bake[i]] = g;
