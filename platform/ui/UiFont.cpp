@@ -52,6 +52,16 @@ int BakeSize(int pixelSize) {
 std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     if (!f) return {};
+    // Sized once: grown a byte at a time, the buffer would keep up to twice
+    // the file for the whole run.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > 0 && size < (64u << 20)) {
+        std::vector<unsigned char> out(static_cast<size_t>(size));
+        if (f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) return out;
+        f.clear();
+        f.seekg(0);
+    }
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
