@@ -38,8 +38,9 @@ std::string OpeningMusic(const GameOptions& o) {
 
 // A loop takes longer to make than the window takes to open, and the first
 // frame would wait for it: it is made meanwhile on a thread of its own, into
-// the clip table, where the scene finds it ready. Waited for by Join or, on
-// an early return, when it goes out of scope.
+// the clip table, and held here until the first frame, when the scene has
+// taken it (a loop nothing holds may be let go). Waited for by Join or, on an early return, when it
+// goes out of scope.
 class MusicInBackground {
 public:
     explicit MusicInBackground(std::string music) {
@@ -48,7 +49,7 @@ public:
 #else
         if (music.empty()) return;
         try {
-            thread_ = std::thread([music = std::move(music)] { Engine::AudioClips::Find(music); });
+            thread_ = std::thread([this, music = std::move(music)] { clip_ = Engine::AudioClips::Find(music); });
         } catch (const std::system_error&) {
             // No thread to spare: the scene makes it when it starts.
         }
@@ -60,9 +61,15 @@ public:
     void Join() {
         if (thread_.joinable()) thread_.join();
     }
+    // Once the scene holds the loop itself.
+    void Release() {
+        Join();
+        clip_.reset();
+    }
 
 private:
     std::thread thread_;
+    Engine::AudioClipPtr clip_;
 };
 
 }  // namespace
@@ -153,5 +160,7 @@ int main(int argc, char** argv) {
     run.keys = keys;
     run.fixedFrameTime = o.frameTime;
     run.screenshotFolder = dataDir;
+    // By then the scene holds its loop (a level takes it in its first frame).
+    run.afterFirstFrame = [&music] { music.Release(); };
     return host.Run(world, run);
 }

@@ -196,6 +196,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             // Looking for a sound card can take a tenth of a second where
             // there is none; neither this frame nor the next waits for it.
             Hooks::OpenAudioInBackground();
+            if (options.afterFirstFrame) options.afterFirstFrame();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();

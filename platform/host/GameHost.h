@@ -2,6 +2,7 @@
 // The game window's loop: events, the engine's frame, drawing, presenting,
 // pacing, screenshots and frame statistics.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct RunOptions {
     float fixedFrameTime = 0.f;
     // Where F12 saves its screenshots.
     std::filesystem::path screenshotFolder;
+    // Called once the first frame is on screen.
+    std::function<void()> afterFirstFrame;
 };
 
 class GameHost {
