@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 #include <iostream>
 #include <vector>
 
@@ -25,15 +26,57 @@ constexpr double kQuietFps = 30.0;
 
 GameHost::GameHost() = default;
 GameHost::~GameHost() {
+    // Left before FinishOpen (a bad argument found while loading): the GL
+    // objects are freed on this thread, with the context.
+    JoinOpening();
     Hooks::CloseServices();
     renderer_.reset();
 }
 
 bool GameHost::Open(const WindowConfig& config, std::string& error) {
-    if (!window_.Open(config, error)) return false;
+    BeginOpen(config);
+    return FinishOpen(error);
+}
+
+bool GameHost::Prepare(const WindowConfig& config, std::string& error) {
+    WindowConfig hidden = config;
+    hidden.hidden = true;
+    if (!window_.Open(hidden, error)) return false;
     renderer_ = std::make_unique<GlRenderer>();
     if (!renderer_->Init(error)) return false;
-    Hooks::OpenServices();
+    Hooks::OpenDrawing();
+    return true;
+}
+
+void GameHost::BeginOpen(const WindowConfig& config) {
+    if (opening_.joinable() || finished_) return;
+    try {
+        opening_ = std::thread([this, config] {
+            prepared_ = Prepare(config, prepareError_);
+            // Whatever was made, the context is handed to the game's thread.
+            window_.ReleaseContext();
+        });
+    } catch (const std::system_error&) {
+        prepared_ = Prepare(config, prepareError_);  // no thread to spare: here, then
+    }
+}
+
+void GameHost::JoinOpening() {
+    if (!opening_.joinable()) return;
+    opening_.join();
+    window_.MakeCurrent();
+}
+
+bool GameHost::FinishOpen(std::string& error) {
+    JoinOpening();
+    if (finished_) return prepared_;
+    finished_ = true;
+    if (!prepared_) {
+        error = prepareError_;
+        return false;
+    }
+    window_.Show();
+    Hooks::OpenInput();
     return true;
 }
 
@@ -96,6 +139,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     ScriptedInput script(options.keys);
 
     while (!quit) {
+        Hooks::FinishAudio(false);
         Hooks::BeginEvents();
         script.Pump(world.time().unscaledTime, window_.handle());
         SDL_Event e;
@@ -151,6 +195,10 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             stats.firstFrameMs = MsSinceProcessStart();
             cpuAtStart = ProcessCpuMs();
             fragmentsAtStart = renderer_->fragmentTally();
+            // Looking for a sound card can take a tenth of a second where
+            // there is none; neither this frame nor the next waits for it.
+            Hooks::OpenAudioInBackground();
+            if (options.afterFirstFrame) options.afterFirstFrame();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();
