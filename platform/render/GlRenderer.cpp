@@ -62,8 +62,10 @@ bool GlRenderer::Init(std::string& error) {
         const char* fs;
         const char* name;
     };
+    // The shadow map's program is left for the first frame that draws one
+    // (most frames on a software renderer never do): a linked program holds
+    // its compiled code in the driver whether it draws or not.
     Program programs[] = {
-        {shadowMap_, Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, "shadow map"},
         {sky_, Shaders::kSkyVertex, Shaders::kSkyFragment, "sky"},
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
         {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
@@ -251,9 +253,19 @@ bool GlRenderer::EnsureShadowMap() {
     return ok;
 }
 
+bool GlRenderer::EnsureShadowMapProgram() {
+    if (shadowMap_.id() == 0 && !shadowMapFailed_) {
+        std::string why;
+        shadowMapFailed_ = !shadowMap_.Build(Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, why);
+    }
+    return !shadowMapFailed_;  // without it the scene is drawn with blob shadows only
+}
+
 void GlRenderer::DrawShadowMap() {
     shadowsDrawn_ = false;
-    if (!settings.shadowMap || !list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap()) return;
+    if (!settings.shadowMap || !list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap() ||
+        !EnsureShadowMapProgram())
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDepthMask(GL_TRUE);
