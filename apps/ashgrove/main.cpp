@@ -17,6 +17,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelAssets.h"
+#include "platform/host/AllocatorTuning.h"
 #include "platform/host/GameHost.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is allocated: what loading frees should not stay resident.
+    Platform::KeepLargeBlocksMapped();
     GameOptions o;
     if (auto status = ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc), o, std::cout, std::cerr))
         return *status;
