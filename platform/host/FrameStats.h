@@ -15,6 +15,9 @@ struct FrameStatsReport {
     // pass (shadow map, opaque, sky, transparent, particles, post) counted.
     double drawCallsPerFrame = 0.0;
     double trianglesPerFrame = 0.0;
+    // Timed frames that drew the interface afresh rather than showing the
+    // layer kept from an earlier frame.
+    long interfaceRedraws = 0;
     bool vsync = false;
     int width = 0, height = 0;
     int msaaSamples = 0;

@@ -89,6 +89,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) frameMs.reserve(static_cast<size_t>(options.frameStats));
     FrameStatsReport stats;
     double cpuAtStart = 0.0;
+    long redrawsAtStart = 0;
     double drawCalls = 0.0, triangles = 0.0;  // summed over the timed frames
     Clock::time_point last = Clock::now();
     bool first = true;
@@ -149,6 +150,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             first = false;
             stats.firstFrameMs = MsSinceProcessStart();
             cpuAtStart = ProcessCpuMs();
+            redrawsAtStart = Hooks::InterfaceRedraws();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();
@@ -172,6 +174,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.maxMs = Percentile(frameMs, 100.0);
         stats.cpuMsPerFrame = stats.frames ? (ProcessCpuMs() - cpuAtStart) / double(stats.frames) : 0.0;
         stats.peakResidentKb = PeakResidentKb();
+        stats.interfaceRedraws = Hooks::InterfaceRedraws() - redrawsAtStart;
         stats.drawCallsPerFrame = stats.frames ? drawCalls / double(stats.frames) : 0.0;
         stats.trianglesPerFrame = stats.frames ? triangles / double(stats.frames) : 0.0;
         stats.vsync = false;
