@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/GpuTextureCache.h"
+#include "platform/render/KeptSky.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -60,6 +61,7 @@ private:
     bool EnsureShadowMap();
     void Composite(int width, int height);
     void DrawSky();
+    uint64_t SkySignature(int width, int height) const;
     void DrawOpaque();
     void DrawTransparent();
     void DrawBlobShadows();
@@ -80,6 +82,7 @@ private:
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     RenderTargets targets_;
+    KeptSky keptSky_;
 
     // Builds of the lit program by the features a draw needs. Only the
     // dissolving ones may discard fragments, so the others are depth-tested
