@@ -63,6 +63,12 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());
     pacer.SetUncapped(timing);
+    // Input cuts a quiet screen's wait short, so a menu drawn at a low rate
+    // still answers at once.
+    pacer.SetWaiter([](FramePacer::Clock::time_point due) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - FramePacer::Clock::now());
+        return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+    });
 
     int width = 0, height = 0;
     bool quit = false;
@@ -73,9 +79,10 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     // drawn or presented: a paused level or a still menu costs almost nothing.
     bool presented = true;
     bool forceDraw = true;
+    bool interfaceChanged = false;
     world.drawHook = [&] {
         const bool sceneChanged = renderer_->Prepare(world, width, height);
-        const bool interfaceChanged = Hooks::PrepareInterface(world, width, height);
+        interfaceChanged = Hooks::PrepareInterface(world, width, height);
         if (!timing && !forceDraw && !sceneChanged && !interfaceChanged) {
             presented = false;
             return;
@@ -159,9 +166,12 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             triangles += double(renderer_->lastWork().triangles);
             if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
         }
-        // Menus and a paused level keep a quieter rate.
+        // Menus and a paused level keep a quieter rate, except while their
+        // interface moves (a button's tint fading, a panel sliding in).
         const float wanted = world.time().targetFrameRate;
-        pacer.SetTargetFps(world.time().timeScale <= 0.f ? kQuietFps : wanted > 0.f ? wanted : 60.0);
+        double fps = world.time().timeScale <= 0.f ? kQuietFps : wanted > 0.f ? wanted : 60.0;
+        if (interfaceChanged) fps = 60.0;
+        pacer.SetTargetFps(fps);
         pacer.FramePresented(presented);
     }
     world.drawHook = nullptr;
