@@ -256,8 +256,10 @@ void main() {
     vec3 c = texture(uScene, vUv).rgb;
     if (uHaveBloom != 0) c += texture(uBloom, vUv).rgb * uBloomIntensity;
     c = toneMap(max(c * uExposure, 0.0));
-    // A light dither hides banding in the dark gradients of the sky.
-    float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    // A light dither hides banding in the dark gradients of the sky. The
+    // noise is a gradient pattern of two fract()s: a sine per pixel costs a
+    // renderer on the CPU more than the rest of this pass's maths.
+    float n = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     fragColor = vec4(c + (n - 0.5) / 255.0, 1.0);
 }
 )";
