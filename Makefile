@@ -7,7 +7,7 @@ BUILD := build/$(PRESET)
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 2
 
-.PHONY: deps configure build run test fuzz fuzz-check bench sim clean web web-serve web-test
+.PHONY: deps configure build run test fuzz fuzz-check bench memory sim clean web web-serve web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,10 @@ fuzz: deps
 
 bench: build
 	$(BUILD)/bench/ashgrove-bench
+
+# Peak memory of the game against a bare window on the same driver, with the ratio.
+memory: build
+	@BUILD=$(BUILD) bash scripts/memory-vs-bare-window.sh
 
 clean:
 	rm -rf build

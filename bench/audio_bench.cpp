@@ -50,6 +50,22 @@ void BM_MakeOneMusicLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeOneMusicLoop)->Unit(benchmark::kMillisecond);
 
+// What playing music costs as it goes: making the next second of a loop
+// (a streamed clip makes one as the mixer reaches it).
+void BM_StreamOneSecondOfMusic(benchmark::State& state) {
+    auto music = Content::Recipes::HearthWaltz();
+    const size_t segments = music->frames() / Engine::AudioClip::kStreamSegmentFrames;
+    size_t next = 0;
+    float l = 0.f, r = 0.f;
+    for (auto _ : state) {
+        // Five segments on: never one still held.
+        next = (next + 5) % segments;
+        music->Frame(next * Engine::AudioClip::kStreamSegmentFrames, l, r);
+        benchmark::DoNotOptimize(l);
+    }
+}
+BENCHMARK(BM_StreamOneSecondOfMusic)->Unit(benchmark::kMillisecond);
+
 // One device block (512 frames) with `voices` sounds layered on grouped sources.
 void BM_MixBlock(benchmark::State& state) {
     auto& mixer = Engine::SoftwareMixer::Default();

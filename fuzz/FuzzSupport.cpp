@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <system_error>
+
 #include "engine/core/Log.h"
 
 namespace Fuzz {
@@ -15,12 +18,19 @@ void QuietLogs() {
 }
 
 const std::filesystem::path& ScratchDir() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("ashgrove-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
+    // Never destroyed, so the clean-up at exit still has it whatever the order of static destructors.
+    static const std::filesystem::path* const dir = [] {
+        auto* d = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("ashgrove-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*d);
+        // Every run would otherwise leave a folder behind in the temporary directory.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchDir(), ec);
+        });
         return d;
     }();
-    return dir;
+    return *dir;
 }
 
 }  // namespace Fuzz

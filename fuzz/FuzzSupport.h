@@ -16,7 +16,7 @@ inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
-// A folder of this process's own, made once.
+// A folder of this process's own, made once and removed when the process exits.
 const std::filesystem::path& ScratchDir();
 
 }  // namespace Fuzz

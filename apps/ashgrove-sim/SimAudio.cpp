@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioClip.h"
@@ -65,11 +66,17 @@ nlohmann::json DumpClips(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     Content::RegisterSounds();
-    // The music loops are made on first use; a dump wants them all.
-    for (std::string_view name : Content::MusicNames()) Content::FindSound(name);
+    // Sounds are made on first use and music let go when unused; a dump
+    // wants them all, so it holds them here.
+    std::vector<Engine::AudioClipPtr> all;
+    for (std::string_view name : Content::EffectNames()) all.push_back(Content::FindSound(name));
+    for (std::string_view name : Content::MusicNames()) all.push_back(Content::FindSound(name));
+    std::erase(all, nullptr);
+    // By name, as the clip table lists them.
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->name() < b->name(); });
     nlohmann::json clips = nlohmann::json::array();
     bool ok = true;
-    for (const Engine::AudioClipPtr& clip : Engine::AudioClips::All()) {
+    for (const Engine::AudioClipPtr& clip : all) {
         std::filesystem::path file = dir / (clip->name() + ".wav");
         bool written = Engine::WriteWav(file, clip->channels(), clip->frequency(), clip->samples());
         ok = ok && written;

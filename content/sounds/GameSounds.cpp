@@ -47,63 +47,129 @@ GameSounds MakeSounds() {
     return s;
 }
 
-const GameSounds& Sounds() {
-    static const GameSounds sounds = MakeSounds();
-    return sounds;
-}
-
 namespace {
 using Recipe = Engine::AudioClipPtr (*)();
-struct MusicRecipe {
+struct NamedRecipe {
     std::string_view name;
     Recipe make;
 };
-constexpr MusicRecipe kMusic[] = {{SoundNames::TitleTheme, Recipes::TitleTheme},
+constexpr NamedRecipe kEffects[] = {{SoundNames::WaxStep, Recipes::WaxStep},
+                                    {SoundNames::WaxStepReverse, Recipes::WaxStepReverse},
+                                    {SoundNames::LowPartsHeartbeat, Recipes::LowPartsHeartbeat},
+                                    {SoundNames::MeltShimmer, Recipes::MeltShimmer},
+                                    {SoundNames::RestoreShimmer, Recipes::RestoreShimmer},
+                                    {SoundNames::WaxPickup, Recipes::WaxPickup},
+                                    {SoundNames::DoorOpen, Recipes::DoorOpen},
+                                    {SoundNames::Teleport, Recipes::Teleport},
+                                    {SoundNames::IceSlide, Recipes::IceSlide},
+                                    {SoundNames::WallBump, Recipes::WallBump},
+                                    {SoundNames::WinSparkle, Recipes::WinSparkle},
+                                    {SoundNames::WinChime, Recipes::WinChime},
+                                    {SoundNames::WinTune, Recipes::WinTune},
+                                    {SoundNames::GameOver, Recipes::GameOver},
+                                    {SoundNames::StarChime, Recipes::StarChime},
+                                    {SoundNames::UiClick, Recipes::UiClick},
+                                    {SoundNames::UiResume, Recipes::UiResume}};
+constexpr NamedRecipe kMusic[] = {{SoundNames::TitleTheme, Recipes::TitleTheme},
                                   {SoundNames::EmberLullaby, Recipes::EmberLullaby},
                                   {SoundNames::MoonlitWax, Recipes::MoonlitWax},
                                   {SoundNames::FrostChimes, Recipes::FrostChimes},
                                   {SoundNames::PadDance, Recipes::PadDance},
                                   {SoundNames::HearthWaltz, Recipes::HearthWaltz}};
 
-// Each loop takes a good part of a second to make: it is made once, when a
-// scene first plays it.
+// A loop takes a few tens of milliseconds to make and holds megabytes, so it
+// is made when a scene first plays it and let go once no scene does.
 Engine::AudioClipPtr MakeMusic(Recipe make, std::string_view name) {
     Engine::AudioClipPtr clip = make();
     Engine::Log::Info("Made the music \"" + std::string(name) + "\"");
     return clip;
 }
+
+const NamedRecipe* FindRecipe(std::string_view name, bool& music) {
+    for (const NamedRecipe& r : kEffects)
+        if (r.name == name) {
+            music = false;
+            return &r;
+        }
+    for (const NamedRecipe& r : kMusic)
+        if (r.name == name) {
+            music = true;
+            return &r;
+        }
+    return nullptr;
+}
+
+void RegisterRecipe(const NamedRecipe& r, bool music) {
+    if (music)
+        Engine::AudioClips::RegisterMaker(
+            std::string(r.name), [r] { return MakeMusic(r.make, r.name); }, Engine::AudioClips::Keep::WhileInUse);
+    else
+        Engine::AudioClips::RegisterMaker(std::string(r.name), r.make);
+}
 }  // namespace
+
+const GameSounds& Sounds() {
+    static const GameSounds sounds = [] {
+        GameSounds s;
+        s.waxStep = FindSound(SoundNames::WaxStep);
+        s.waxStepReverse = FindSound(SoundNames::WaxStepReverse);
+        s.lowPartsHeartbeat = FindSound(SoundNames::LowPartsHeartbeat);
+        s.meltShimmer = FindSound(SoundNames::MeltShimmer);
+        s.restoreShimmer = FindSound(SoundNames::RestoreShimmer);
+        s.waxPickup = FindSound(SoundNames::WaxPickup);
+        s.doorOpen = FindSound(SoundNames::DoorOpen);
+        s.teleport = FindSound(SoundNames::Teleport);
+        s.iceSlide = FindSound(SoundNames::IceSlide);
+        s.wallBump = FindSound(SoundNames::WallBump);
+        s.winSparkle = FindSound(SoundNames::WinSparkle);
+        s.winChime = FindSound(SoundNames::WinChime);
+        s.winTune = FindSound(SoundNames::WinTune);
+        s.gameOver = FindSound(SoundNames::GameOver);
+        s.starChime = FindSound(SoundNames::StarChime);
+        s.uiClick = FindSound(SoundNames::UiClick);
+        s.uiResume = FindSound(SoundNames::UiResume);
+        return s;
+    }();
+    return sounds;
+}
 
 const std::vector<std::string_view>& MusicNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
-        for (const MusicRecipe& m : kMusic) out.push_back(m.name);
+        for (const NamedRecipe& m : kMusic) out.push_back(m.name);
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<std::string_view>& EffectNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const NamedRecipe& e : kEffects) out.push_back(e.name);
         return out;
     }();
     return names;
 }
 
 void RegisterSounds() {
-    for (const Engine::AudioClipPtr& clip : Sounds().All()) Engine::AudioClips::Register(clip);
-    for (const MusicRecipe& m : kMusic)
-        Engine::AudioClips::RegisterMaker(std::string(m.name), [m] { return MakeMusic(m.make, m.name); });
+    for (const NamedRecipe& e : kEffects) RegisterRecipe(e, false);
+    for (const NamedRecipe& m : kMusic) RegisterRecipe(m, true);
 }
 
 Engine::AudioClipPtr FindSound(std::string_view name) {
-    for (const Engine::AudioClipPtr& clip : Sounds().All())
-        if (clip->name() == name) return clip;
-    for (const MusicRecipe& m : kMusic)
-        if (m.name == name) {
-            // Through the clip table, so the loop is made once however it is asked for.
-            if (Engine::AudioClipPtr clip = Engine::AudioClips::Find(name)) return clip;
-            return MakeMusic(m.make, m.name);
-        }
+    if (Engine::AudioClipPtr clip = Engine::AudioClips::Find(name)) return clip;
+    bool music = false;
+    const NamedRecipe* r = FindRecipe(name, music);
+    if (!r) return nullptr;
+    // Not registered yet (a test, a tool): registered now, so the clip is
+    // made once however it is asked for.
+    RegisterRecipe(*r, music);
     return Engine::AudioClips::Find(name);
 }
 
 bool IsLoopingSound(std::string_view name) {
     if (name == SoundNames::LowPartsHeartbeat) return true;
-    for (const MusicRecipe& m : kMusic)
+    for (const NamedRecipe& m : kMusic)
         if (m.name == name) return true;
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Every sound of the game, made by the synthesiser and registered by name
-// (Engine::AudioClips::Find). The game ships no recordings. The short sounds
-// are made when the game starts; each music loop (half a minute or more) is
-// made the first time it is asked for, so the start does not wait for them.
+// (Engine::AudioClips::Find). The game ships no recordings. Every sound is
+// made the first time it is asked for, so the start waits only for those its
+// first scene uses; a music loop (half a minute or more) is also let go
+// once no scene plays it.
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ inline constexpr std::string_view PadDance = "music_pad_dance";
 
 // The music loops, menu first, then the worlds' tunes in world order.
 const std::vector<std::string_view>& MusicNames();
+// The short sounds.
+const std::vector<std::string_view>& EffectNames();
 
 struct GameSounds {
     Engine::AudioClipPtr waxStep, waxStepReverse, lowPartsHeartbeat;
@@ -49,11 +52,11 @@ struct GameSounds {
     std::vector<Engine::AudioClipPtr> All() const;
 };
 
-// Makes the short clips on first use (see MakeSounds) and keeps them.
+// Every short clip, all made on the first call (through FindSound) and kept.
 const GameSounds& Sounds();
 // Makes every short clip anew, the recipes running side by side.
 GameSounds MakeSounds();
-// Registers the short clips, and the music loops to be made when first asked for.
+// Registers every clip by name, each to be made when first asked for.
 void RegisterSounds();
 // A clip by name, a music loop made now if it has not been yet; null when
 // there is none.

@@ -45,6 +45,25 @@ Buffer::Buffer(float seconds, int channels, bool circular)
     : channels_(channels == 2 ? 2 : 1), frames_(std::max<size_t>(1, Frames(seconds))), circular_(circular),
       data_(frames_ * static_cast<size_t>(channels_), 0.f) {}
 
+Buffer::Buffer(float seconds, int channels, size_t windowStart, size_t windowFrames)
+    : channels_(channels == 2 ? 2 : 1), frames_(std::max<size_t>(1, Frames(seconds))), circular_(true),
+      windowed_(true) {
+    windowStart_ = std::min(windowStart, frames_);
+    windowFrames_ = std::min(windowFrames, frames_ - windowStart_);
+    data_.assign(windowFrames_ * static_cast<size_t>(channels_), 0.f);
+}
+
+bool Buffer::Touches(size_t start, size_t count) const {
+    if (!windowed_) return true;
+    if (count == 0 || windowFrames_ == 0) return false;
+    if (count >= frames_) return true;
+    const size_t from = start % frames_;
+    const size_t windowEnd = windowStart_ + windowFrames_;
+    auto meets = [&](size_t lo, size_t hi) { return lo < windowEnd && windowStart_ < hi; };
+    if (from + count <= frames_) return meets(from, from + count);
+    return meets(from, frames_) || meets(0, from + count - frames_);
+}
+
 void Buffer::Normalize(float peak) {
     float high = 0.f;
     for (float s : data_) high = std::max(high, std::abs(s));
@@ -84,6 +103,26 @@ void Buffer::AddSpan(size_t start, const float* mono, size_t count, float gainLe
         size_t at = (start + done) % frames_;
         size_t n = std::min(count - done, frames_ - at);
         const float* src = mono + done;
+        if (windowed_) {
+            // Only the stretch inside the window, moved to the window's start.
+            const size_t lo = std::max(at, windowStart_), hi = std::min(at + n, windowStart_ + windowFrames_);
+            done += n;
+            if (lo >= hi) continue;
+            src += lo - at;
+            n = hi - lo;
+            at = lo - windowStart_;
+            if (channels_ == 1) {
+                float* dst = data_.data() + at;
+                for (size_t i = 0; i < n; ++i) dst[i] += src[i] * gainLeft;
+            } else {
+                float* dst = data_.data() + 2 * at;
+                for (size_t i = 0; i < n; ++i) {
+                    dst[2 * i] += src[i] * gainLeft;
+                    dst[2 * i + 1] += src[i] * gainRight;
+                }
+            }
+            continue;
+        }
         if (channels_ == 1) {
             float* dst = data_.data() + at;
             for (size_t i = 0; i < n; ++i) dst[i] += src[i] * gainLeft;
@@ -111,7 +150,10 @@ size_t Buffer::AudibleFrames() const {
 }
 
 Engine::AudioClipPtr Buffer::ToClip(std::string name) const {
-    if (circular_) return Engine::MakeClip(std::move(name), channels_, data_);
+    // Kept as 16-bit: the synthesiser's own floats are far finer than any
+    // device plays, and a loop would otherwise hold twice the memory.
+    constexpr auto kStorage = Engine::AudioClip::Storage::Pcm16;
+    if (circular_) return Engine::MakeClip(std::move(name), channels_, data_, kStorage);
     const size_t ch = static_cast<size_t>(channels_);
     const size_t end = std::max<size_t>(1, AudibleFrames());
     std::vector<float> out(data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(end * ch));
@@ -120,7 +162,7 @@ Engine::AudioClipPtr Buffer::ToClip(std::string name) const {
         float g = static_cast<float>(i) / static_cast<float>(fade);
         for (size_t c = 0; c < ch; ++c) out[(end - 1 - i) * ch + c] *= g;
     }
-    return Engine::MakeClip(std::move(name), channels_, std::move(out));
+    return Engine::MakeClip(std::move(name), channels_, out, kStorage);
 }
 
 void PanGains(float pan, float& left, float& right) {
@@ -135,6 +177,8 @@ void AddTone(Buffer& b, const Tone& t) {
     const size_t held = std::max<size_t>(1, Frames(t.length));
     const size_t rel = Frames(t.release);
     const size_t total = held + rel;
+    // A part of a loop made alone skips the notes that do not sound in it.
+    if (!b.Touches(Frames(t.start), total)) return;
     const size_t attack = std::min(Frames(t.attack), total);
     const float f0 = t.freq;
     const float f1 = t.glideTo > 0.f ? t.glideTo : t.freq;
@@ -288,6 +332,31 @@ void AddNoise(Buffer& b, const Noise& n) {
 Engine::AudioClipPtr Finish(Buffer& b, float peak, std::string_view name) {
     b.Normalize(peak);
     return b.ToClip(std::string(name));
+}
+
+Engine::AudioClipPtr StreamLoop(float seconds, int channels, std::function<void(Buffer&)> compose, float peak,
+                                std::string_view name) {
+    channels = channels == 2 ? 2 : 1;
+    const size_t frames = std::max<size_t>(1, Frames(seconds));
+    // The peak, as Normalize finds it, from parts of a few seconds: a long
+    // part makes few notes twice, a short one holds little.
+    constexpr size_t kPeakPart = 8 * static_cast<size_t>(kRate);
+    float high = 0.f;
+    for (size_t first = 0; first < frames; first += kPeakPart) {
+        Buffer part(seconds, channels, first, std::min(kPeakPart, frames - first));
+        compose(part);
+        for (float s : part.samples()) high = std::max(high, std::abs(s));
+    }
+    const bool scale = high > 0.f;
+    const float k = scale ? peak / high : 1.f;
+    auto render = [seconds, channels, compose = std::move(compose), scale, k](size_t first, size_t count,
+                                                                              int16_t* out) {
+        Buffer part(seconds, channels, first, count);
+        compose(part);
+        const std::vector<float>& s = part.samples();
+        for (size_t i = 0; i < s.size(); ++i) out[i] = Engine::AudioClip::ToPcm(scale ? s[i] * k : s[i]);
+    };
+    return Engine::MakeStreamedClip(std::string(name), channels, frames, std::move(render));
 }
 
 Tone Instrument(Voice v, int midi, float start, float length, float amp, float pan) {

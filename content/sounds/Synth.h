@@ -4,6 +4,7 @@
 // note sequencer. Buffers of loops are circular, so a note that rings past
 // the end carries on at the start and the seam is continuous.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,19 @@ class Buffer {
 public:
     // `seconds` is the exact length of a loop; a one-shot grows to fit.
     Buffer(float seconds, int channels, bool circular = false);
+    // One part of a loop `seconds` long: only its frames from `windowStart`,
+    // `windowFrames` of them, are kept and everything added elsewhere is
+    // dropped, so a long loop can be made a part at a time. Each kept frame
+    // gets exactly what it gets in the whole loop.
+    Buffer(float seconds, int channels, size_t windowStart, size_t windowFrames);
 
     int channels() const { return channels_; }
+    // The loop's or the sound's length; a window holds fewer (see samples()).
     size_t frames() const { return frames_; }
     bool circular() const { return circular_; }
+    // Whether frames from `start`, `count` of them (wrapped round a loop),
+    // reach any frame this buffer keeps.
+    bool Touches(size_t start, size_t count) const;
     std::vector<float>& samples() { return data_; }
     const std::vector<float>& samples() const { return data_; }
 
@@ -34,6 +44,10 @@ public:
             } else {
                 Grow(frame + 1);
             }
+        }
+        if (windowed_) {
+            if (frame < windowStart_ || frame >= windowStart_ + windowFrames_) return;
+            frame -= windowStart_;
         }
         if (channels_ == 1) {
             data_[frame] += value;
@@ -61,6 +75,8 @@ private:
     int channels_;
     size_t frames_;
     bool circular_;
+    bool windowed_ = false;
+    size_t windowStart_ = 0, windowFrames_ = 0;
     std::vector<float> data_;
 };
 
@@ -92,6 +108,14 @@ void AddTone(Buffer& b, const Tone& t);
 
 // Every recipe ends the same way: brought to its peak, then named.
 Engine::AudioClipPtr Finish(Buffer& b, float peak, std::string_view name);
+
+// A loop made as it plays (a streamed clip): `compose` adds every note of
+// the loop to the buffer it is given. It runs once over the whole loop, a
+// few seconds at a time, to find the peak, and again for each second as it
+// is played. The samples are those of composing into one buffer and Finish,
+// without holding the loop in memory.
+Engine::AudioClipPtr StreamLoop(float seconds, int channels, std::function<void(Buffer&)> compose, float peak,
+                                std::string_view name);
 
 // Equal-power gains for a pan from -1 (left) to 1 (right); 1 and 1 at the
 // centre so a centred stereo sound is as loud as a mono one.

@@ -121,9 +121,10 @@ float Beats(const std::vector<Phrase>& phrases, const std::vector<int>& order, i
 
 Engine::AudioClipPtr Render(const Arrangement& a, const std::vector<Phrase>& phrases, const std::vector<int>& order,
                             const std::vector<bool>& answered, std::string_view name) {
-    Buffer b(Beats(phrases, order, a.beatsPerBar) * 60.f / a.bpm, 2, true);
-    Compose(b, a, phrases, order, answered);
-    return Finish(b, kMusicPeak, name);
+    // Half a minute and more of stereo: made a second at a time as it plays.
+    return StreamLoop(
+        Beats(phrases, order, a.beatsPerBar) * 60.f / a.bpm, 2,
+        [a, phrases, order, answered](Buffer& b) { Compose(b, a, phrases, order, answered); }, kMusicPeak, name);
 }
 
 using M = std::vector<MotifNote>;

@@ -108,7 +108,7 @@ GameObject& BuildPausePanel(GameObject& canvas, LevelMenuMgr& menus) {
     GameObject* card = nullptr;
     GameObject& panel = L::Panel(canvas, "PauseMenu", {520.f, 610.f}, "Paused", &card);
     auto& pause = panel.AddComponent<PauseMenu>();
-    pause._playAudioClip = Sounds().uiResume;
+    pause._playAudioClip = FindSound(SoundNames::UiResume);
     Column col{*card, -110.f};
     auto& resume = col.Add("Resume", "Resume");
     auto& restart = col.Add("Restart", "Restart level");
@@ -297,7 +297,7 @@ GameObject& BuildWinPanel(GameObject& canvas, LevelMenuMgr& menus) {
         inner.SetFillAmount(0.f);
         auto& anim = star.AddComponent<StartAnimation>();
         anim._inner = &inner;
-        anim._starSound = Sounds().starChime;
+        anim._starSound = FindSound(SoundNames::StarChime);
         win.Stars.emplace_back(&anim);
     }
     // On the last level the panel says the game is finished.
@@ -349,7 +349,7 @@ GameObject& BuildLevelMenus(Engine::World& world) {
     Engine::Ref<Ashgrove::Core::AudioSourcePlayer> clickPlayer(&player);
     for (auto* button : canvas.GetComponentsInChildren<Engine::Button>(true))
         button->onClick.AddListener([clickPlayer] {
-            if (clickPlayer) clickPlayer->PlayOneShot(Sounds().uiClick);
+            if (clickPlayer) clickPlayer->PlayOneShot(FindSound(SoundNames::UiClick));
         });
     // The panels take the player's interface size and shrink back to fit.
     canvas.AddComponent<InterfaceScaler>();

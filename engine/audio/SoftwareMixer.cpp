@@ -167,13 +167,14 @@ inline bool SoftwareMixer::StepFrame(Work& w, size_t n, float target, float& g) 
 
 void SoftwareMixer::Mix(Work& w, float* out, size_t frames) {
     const AudioClip& clip = *w.clip;
+    AudioClip::Reader reader(clip);
     const size_t n = clip.frames();
     const float target = w.target;
     float g = w.started ? w.gain : target;
     for (size_t i = 0; i < frames; ++i) {
         if (!StepFrame(w, n, target, g)) break;
         float l, r;
-        clip.Frame(w.frame, l, r);
+        reader.Frame(w.frame, l, r);
         out[2 * i] += l * g;
         out[2 * i + 1] += r * g;
         ++w.frame;

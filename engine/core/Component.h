@@ -56,7 +56,9 @@ public:
     // the loop skips components with nothing to do.
     struct Hooks {
         bool fixedUpdate = true, update = true, lateUpdate = true;
+        bool triggerEnter = true, triggerStay = true, triggerExit = true;
     };
+    const Hooks& hooks() const { return hooks_; }
 
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 

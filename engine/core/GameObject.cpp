@@ -36,6 +36,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::type_index t
     raw->gameObject_ = this;
     raw->order_ = ExecutionOrder::Of(type);
     raw->hooks_ = hooks;
+    takesTriggerEnter_ = takesTriggerEnter_ || hooks.triggerEnter;
+    takesTriggerStay_ = takesTriggerStay_ || hooks.triggerStay;
+    takesTriggerExit_ = takesTriggerExit_ || hooks.triggerExit;
     components_.push_back(std::move(c));
     world_.RegisterComponent(*raw);
 }

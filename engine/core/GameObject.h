@@ -82,6 +82,9 @@ private:
     bool destroyPending_ = false;
     bool survivesLoads_ = false;
     int physicsBodies_ = 0;  // colliders or rigid bodies on this object
+    // Whether any component ever added here takes trigger enter, stay or
+    // leave notices: the physics step skips objects where none does.
+    bool takesTriggerEnter_ = false, takesTriggerStay_ = false, takesTriggerExit_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -15,6 +15,9 @@ T& GameObject::AddComponent(Args&&... args) {
     hooks.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     hooks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    hooks.triggerEnter = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+    hooks.triggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+    hooks.triggerExit = !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
     AttachComponent(std::move(c), std::type_index(typeid(T)), hooks);
     return ref;
 }

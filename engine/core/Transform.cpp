@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Quaternion worldRot = rotation();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
+    havePlacement_ = false;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         SetPosition(worldPos);
@@ -105,11 +107,31 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+    if (!parent_) {
+        SetLocalPosition(p);
+        return;
+    }
+    // Compared bit for bit: -0 and +0 may come out differently.
+    if (!havePlacement_ || placementParentStamp_ != parent_->changeStamp_ ||
+        std::memcmp(&placementWorld_, &p, sizeof p) != 0) {
+        placementWorld_ = p;
+        placementLocal_ = parent_->InverseTransformPoint(p);
+        placementParentStamp_ = parent_->changeStamp_;
+        havePlacement_ = true;
+    }
+    SetLocalPosition(placementLocal_);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    SetLocalRotation(parent_ ? parent_->inverseRotation() * q : q);
+}
+
+const Quaternion& Transform::inverseRotation() const {
+    if (!haveInverseRotation_) {
+        inverseRotation_ = glm::inverse(rotation());
+        haveInverseRotation_ = true;
+    }
+    return inverseRotation_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -120,7 +142,8 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = glm::inverse(localRotation_) * (p - localPosition_);
-    return p / localScale_;
+    // Dividing by one changes nothing, to the last bit.
+    return localScale_ == Vector3(1.f) ? p : p / localScale_;
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
@@ -131,7 +154,7 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
 
 void Transform::Changed() {
     changeStamp_ = ++g_changeCounter;
-    havePosition_ = haveRotation_ = false;
+    havePosition_ = haveRotation_ = haveInverseRotation_ = false;
     owner_.OnTransformChanged();
     for (Transform* c : children_) c->Changed();
 }

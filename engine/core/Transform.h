@@ -69,6 +69,19 @@ private:
     mutable Quaternion rotation_{1.f, 0.f, 0.f, 0.f};
     mutable bool havePosition_ = false;
     mutable bool haveRotation_ = false;
+    // The inverse of the world rotation, kept for the same reason: turning
+    // a child in world space undoes every rotation above it.
+    mutable Quaternion inverseRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool haveInverseRotation_ = false;
+    const Quaternion& inverseRotation() const;
+    // The last world position set and the local one it came to, valid while
+    // the parent is the same and has not moved (its change stamp): tiles set
+    // the same world position every frame, and undoing the parents' poses
+    // gives the same local position to the last bit every time.
+    bool havePlacement_ = false;
+    uint64_t placementParentStamp_ = 0;
+    Vector3 placementWorld_{0.f};
+    Vector3 placementLocal_{0.f};
 };
 
 }  // namespace Engine

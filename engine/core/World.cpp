@@ -134,6 +134,7 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::RegisterComponent(Component& c) {
     c.seq_ = nextSeq_++;
+    startsMayBeReady_ = true;
     added_.push_back(&c);
     pendingStart_.push_back(&c);
     if (batchDepth_ > 0) {
@@ -144,6 +145,7 @@ void World::RegisterComponent(Component& c) {
 }
 
 void World::ComponentActivated(Component& c) {
+    startsMayBeReady_ = true;
     if (batchDepth_ > 0 && !c.awoken_) {
         // The batch wakes it when it closes.
         if (std::find(batch_.begin(), batch_.end(), &c) == batch_.end()) batch_.push_back(&c);
@@ -200,15 +202,44 @@ void World::MergeAdded() {
     components_.swap(merged_);
     merged_.clear();
     added_.clear();
+    phaseListsStale_ = true;
 }
+
+const std::vector<Component*>& World::PhaseList(Phase phase) {
+    if (phaseListsStale_) {
+        phaseListsStale_ = false;
+        fixedUpdaters_.clear();
+        updaters_.clear();
+        lateUpdaters_.clear();
+        for (Component* c : components_) {
+            if (!c) continue;
+            if (c->hooks_.fixedUpdate) fixedUpdaters_.push_back(c);
+            if (c->hooks_.update) updaters_.push_back(c);
+            if (c->hooks_.lateUpdate) lateUpdaters_.push_back(c);
+        }
+    }
+    switch (phase) {
+        case Phase::FixedUpdate: return fixedUpdaters_;
+        case Phase::Update: return updaters_;
+        case Phase::LateUpdate: break;
+    }
+    return lateUpdaters_;
+}
+
+namespace {
+// Component::isActiveAndEnabled, inlined for the loops that ask it of every
+// component every frame; started components only.
+inline bool Runs(const Component* c) { return c->enabled() && !c->destroyed() && c->gameObject().activeInHierarchy(); }
+}  // namespace
 
 // ---------------------------------------------------------------- the frame
 
 void World::RunPendingStarts() {
     // Objects made during a Start also start before any Update.
     bool progress = true;
-    while (progress && !pendingStart_.empty()) {
+    while (progress && !pendingStart_.empty() && startsMayBeReady_) {
         progress = false;
+        startsMayBeReady_ = false;
         startReady_.clear();
         startWaiting_.clear();
         for (Component* c : pendingStart_) {
@@ -242,9 +273,10 @@ void World::RunFixedSteps() {
         ++time_.fixedStepCount;
         time_.inFixedStep = true;
         MergeAdded();
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->hooks_.fixedUpdate && !c->startPending_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        const std::vector<Component*>& list = PhaseList(Phase::FixedUpdate);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->FixedUpdate();
         }
         physics_->Step();
         routines_.AfterFixedStep();
@@ -277,18 +309,24 @@ void World::RunFrame(float realDelta) {
 
     // 5. Update, routines, tweens
     MergeAdded();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->hooks_.update && !c->startPending_ && c->isActiveAndEnabled()) c->Update();
+    {
+        const std::vector<Component*>& list = PhaseList(Phase::Update);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->Update();
+        }
     }
     routines_.AfterUpdate();
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
 
     // 6. LateUpdate
     MergeAdded();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->hooks_.lateUpdate && !c->startPending_ && c->isActiveAndEnabled()) c->LateUpdate();
+    {
+        const std::vector<Component*>& list = PhaseList(Phase::LateUpdate);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c->startPending_ && Runs(c)) c->LateUpdate();
+        }
     }
 
     // 7. draw, end of frame
@@ -353,6 +391,12 @@ void World::EraseDeadObjects() {
     haveDeadObjects_ = false;
     auto gone = [](const Component* c) { return !c || c->destroyed_; };
     std::erase_if(components_, gone);
+    // Emptied at once, not only marked: the next loop reads them afresh, and
+    // none may hold a component freed below.
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    phaseListsStale_ = true;
     std::erase_if(added_, gone);
     std::erase_if(pendingStart_, gone);
     std::erase_if(batch_, gone);

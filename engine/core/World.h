@@ -137,6 +137,8 @@ private:
     void EndBatch();
 
     void MergeAdded();
+    enum class Phase { FixedUpdate, Update, LateUpdate };
+    const std::vector<Component*>& PhaseList(Phase phase);
     void RunPendingStarts();
     void RunFixedSteps();
     void ProcessDestroyQueue();
@@ -156,11 +158,20 @@ private:
     std::vector<Component*> components_;  // sorted by (order, seq); destroyed ones stay until the frame ends
     std::vector<Component*> added_;
     std::vector<Component*> merged_;  // scratch for MergeAdded
+    // The components that override FixedUpdate, Update and LateUpdate, in
+    // the order of components_: made again only after components_ changes,
+    // so a frame does not walk the whole board's components three times.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    bool phaseListsStale_ = true;
     std::vector<Component*> pendingStart_;
     // Scratch for RunPendingStarts: components of inactive objects wait there
     // for many frames, so sorting them out must not allocate every frame.
     std::vector<Component*> startReady_;
     std::vector<Component*> startWaiting_;
+    // Set whenever a component may have become ready to start (registered,
+    // enabled, woken or its object activated); until then the waiting ones
+    // need no look.
+    bool startsMayBeReady_ = true;
     std::vector<Component*> batch_;
     int batchDepth_ = 0;
     uint64_t nextSeq_ = 1;

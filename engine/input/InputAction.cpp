@@ -98,8 +98,13 @@ ControlValue InputAction::ReadSource(const Source& s) const {
     ControlValue best;
     if (!s.control.known()) return best;
     const InputActionAsset& asset = map_->asset();
-    if (s.bindingIndex >= 0 && !asset.BindingPassesMask(map_->bindings()[static_cast<size_t>(s.bindingIndex)]))
-        return best;
+    if (s.bindingIndex >= 0) {
+        if (s.maskVersion != asset.bindingMaskVersion()) {
+            s.passesMask = asset.BindingPassesMask(map_->bindings()[static_cast<size_t>(s.bindingIndex)]);
+            s.maskVersion = asset.bindingMaskVersion();
+        }
+        if (!s.passesMask) return best;
+    }
     bool first = true;
     for (InputDevice* d : Devices::all()) {
         if (d->kind() != *s.control.kind || !asset.UsesDevice(*d)) continue;
@@ -110,17 +115,14 @@ ControlValue InputAction::ReadSource(const Source& s) const {
     return best;
 }
 
-float InputAction::ReadPart(const Binding& b, std::string_view part) const {
-    float best = 0.f;
-    for (auto& p : b.parts)
-        if (p.name == part) best = std::max(best, ReadSource(p.source).magnitude());
-    return best;
-}
-
 ControlValue InputAction::ReadBinding(const Binding& b) const {
     if (!b.composite) return ReadSource(b.source);
-    if (b.compositeType != "2dvector" && b.compositeType != "dpad") return ControlValue::Vector({0.f, 0.f});
-    float up = ReadPart(b, "up"), down = ReadPart(b, "down"), left = ReadPart(b, "left"), right = ReadPart(b, "right");
+    if (!b.vectorComposite) return ControlValue::Vector({0.f, 0.f});
+    // Each side is the most actuated of its parts.
+    float side[kSideCount] = {0.f, 0.f, 0.f, 0.f};
+    for (auto& p : b.parts)
+        if (p.side != kNoSide) side[p.side] = std::max(side[p.side], ReadSource(p.source).magnitude());
+    const float up = side[kUp], down = side[kDown], left = side[kLeft], right = side[kRight];
     Vector2 v;
     if (b.mode == 2) {
         // Analog: the parts' own values.

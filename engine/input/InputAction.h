@@ -104,9 +104,17 @@ private:
         ResolvedControl control;
         std::vector<Processor> processors;
         int bindingIndex = -1;
+        // Whether the binding passes its set's binding mask, worked out again
+        // only when the mask changes: matching groups by text every frame
+        // cost more than reading the control.
+        mutable uint64_t maskVersion = 0;
+        mutable bool passesMask = true;
     };
+    // The sides a 2D-vector composite reads; anything else is no side.
+    enum Side { kUp, kDown, kLeft, kRight, kSideCount, kNoSide = kSideCount };
     struct CompositePart {
         std::string name;  // lower case
+        Side side = kNoSide;
         Source source;
     };
     struct Binding {
@@ -114,6 +122,7 @@ private:
         int bindingIndex = -1;
         Source source;  // the control, or the composite's own processors
         std::string compositeType;
+        bool vectorComposite = false;  // "2dvector" or "dpad": the kinds that read anything
         int mode = 0;
         std::vector<CompositePart> parts;
     };
@@ -122,7 +131,6 @@ private:
     // The input step: read the bindings and raise what changed.
     void Evaluate(double time);
     ControlValue ReadSource(const Source& s) const;
-    float ReadPart(const Binding& b, std::string_view part) const;
     ControlValue ReadBinding(const Binding& b) const;
     bool Raise(Event<const CallbackContext&>& e, InputActionPhase phase, ControlValue v, double time);
 

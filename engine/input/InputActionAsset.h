@@ -13,6 +13,7 @@
 // A composite binding names its type in "path" ("2DVector", "2DVector(mode=1)")
 // and is followed by its parts. A set is created disabled. A set that may be
 // thrown away by one of its own listeners goes through InputRuntime::Retire.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,8 +53,13 @@ public:
 
     // Only bindings in one of the mask's groups are live while a mask is set.
     const std::optional<InputBinding>& bindingMask() const { return bindingMask_; }
-    void bindingMask(std::optional<InputBinding> mask) { bindingMask_ = std::move(mask); }
+    void bindingMask(std::optional<InputBinding> mask) {
+        bindingMask_ = std::move(mask);
+        ++bindingMaskVersion_;
+    }
     bool BindingPassesMask(const InputBinding& binding) const;
+    // Bumped whenever the mask is set, so bindings can keep their answer.
+    uint64_t bindingMaskVersion() const { return bindingMaskVersion_; }
 
     // Only these devices feed the set while a list is set. Devices that have
     // gone away drop out of the list.
@@ -78,6 +84,7 @@ private:
     std::vector<std::unique_ptr<InputActionMap>> maps_;
     std::vector<InputControlScheme> schemes_;
     std::optional<InputBinding> bindingMask_;
+    uint64_t bindingMaskVersion_ = 1;
     std::optional<std::vector<int>> deviceIds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -39,6 +39,11 @@ void InputActionMap::ResolveBindings() {
             }
             InputAction::CompositePart part;
             part.name = Lower(b.name);
+            part.side = part.name == "up"      ? InputAction::kUp
+                        : part.name == "down"  ? InputAction::kDown
+                        : part.name == "left"  ? InputAction::kLeft
+                        : part.name == "right" ? InputAction::kRight
+                                               : InputAction::kNoSide;
             part.source.control = ResolveControlPath(b.path);
             part.source.processors = ParseProcessors(b.processors);
             part.source.bindingIndex = static_cast<int>(i);
@@ -60,7 +65,8 @@ void InputActionMap::ResolveBindings() {
             resolved.composite = true;
             resolved.compositeType = Lower(type.name);
             resolved.mode = static_cast<int>(type.Float("mode", 0.f));
-            if (resolved.compositeType != "2dvector" && resolved.compositeType != "dpad")
+            resolved.vectorComposite = resolved.compositeType == "2dvector" || resolved.compositeType == "dpad";
+            if (!resolved.vectorComposite)
                 Log::Warning("Input composite \"" + type.name + "\" of map \"" + name_ + "\" is not known; it reads zero");
         } else {
             resolved.source.control = ResolveControlPath(b.path);

@@ -41,6 +41,8 @@ private:
     Bounds indexedBounds_{};
     bool indexed_ = false;
     bool inLarge_ = false;  // indexed in the list every body tests, not in the grid
+    uint64_t candidateMark_ = 0;  // the last body test that took it as a candidate
+    size_t movingSlot_ = 0;       // its place among the body colliders of the current step
 };
 
 class BoxCollider : public Collider {

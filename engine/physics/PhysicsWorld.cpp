@@ -129,11 +129,13 @@ void PhysicsWorld::Add(Collider& c) {
     dirty_.push_back(&c);
     c.gameObject().physicsBodies_++;
     attachmentsDirty_ = true;
+    movingStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     if (!c.registered_) return;
     c.registered_ = false;
+    movingStale_ = true;
     Unindex(c);
     // Left in the lists, skipped while unregistered and dropped in one pass
     // (ForgetRemoved): a board's teardown removes every collider at once.
@@ -150,6 +152,7 @@ size_t PhysicsWorld::colliderCount() const {
 void PhysicsWorld::ForgetRemoved() {
     if (!haveRemoved_) return;
     haveRemoved_ = false;
+    movingStale_ = true;
     std::erase_if(colliders_, [](Collider* c) {
         if (c->registered_) return false;
         c->listed_ = false;
@@ -256,6 +259,7 @@ void PhysicsWorld::RefreshAttachments() {
                 }
         if (rb != c->attachedRigidbody_) {
             c->attachedRigidbody_ = rb;
+            movingStale_ = true;
             MarkDirty(*c);
         }
     }
@@ -302,35 +306,52 @@ void PhysicsWorld::ReindexMoved() {
 // list and the other bodies' colliders; pairs sorted by their ids, the fixed
 // order of the notices.
 void PhysicsWorld::FindOverlaps() {
-    moving_.clear();
-    for (Collider* c : colliders_)
-        if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
+    if (movingStale_) {
+        movingStale_ = false;
+        moving_.clear();
+        for (Collider* c : colliders_)
+            if (c->registered_ && c->attachedRigidbody_) moving_.push_back(c);
+    }
+
+    // Each body collider's box once a step: it is met again as a candidate
+    // of the other bodies.
+    movingBounds_.clear();
+    for (size_t i = 0; i < moving_.size(); ++i) {
+        moving_[i]->movingSlot_ = i;
+        movingBounds_.push_back(moving_[i]->WorldBounds());
+    }
+    auto boundsOf = [&](const Collider* o) {
+        if (!o->attachedRigidbody_) return o->indexedBounds_;
+        if (o->movingSlot_ < moving_.size() && moving_[o->movingSlot_] == o) return movingBounds_[o->movingSlot_];
+        return o->WorldBounds();
+    };
 
     found_.clear();
     for (Collider* m : moving_) {
-        const Bounds b = m->WorldBounds();
+        const Bounds b = movingBounds_[m->movingSlot_];
         candidates_.clear();
+        const uint64_t mark = ++candidateMark_;
+        auto take = [&](Collider* o) {
+            if (o->candidateMark_ == mark) return;
+            o->candidateMark_ = mark;
+            candidates_.push_back(o);
+        };
         Columns cols = ColumnsOf(b);
         cols.x0 = std::max(cols.x0, gridX_);
         cols.z0 = std::max(cols.z0, gridZ_);
         cols.x1 = std::min(cols.x1, gridX_ + gridWidth_ - 1);
         cols.z1 = std::min(cols.z1, gridZ_ + gridDepth_ - 1);
         for (int z = cols.z0; z <= cols.z1; ++z)
-            for (int x = cols.x0; x <= cols.x1; ++x) {
-                const std::vector<Collider*>& column = Column(x, z);
-                candidates_.insert(candidates_.end(), column.begin(), column.end());
-            }
-        candidates_.insert(candidates_.end(), large_.begin(), large_.end());
+            for (int x = cols.x0; x <= cols.x1; ++x)
+                for (Collider* o : Column(x, z)) take(o);
+        for (Collider* o : large_) take(o);
         for (Collider* o : moving_)
-            if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId())
-                candidates_.push_back(o);
-        std::sort(candidates_.begin(), candidates_.end());
-        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+            if (o != m && o->attachedRigidbody_ != m->attachedRigidbody_ && o->colliderId() > m->colliderId()) take(o);
+        // In any order: the pairs found are sorted by their ids below.
         for (Collider* o : candidates_) {
             if (!(m->isTrigger || o->isTrigger)) continue;
             if (!LayersCollide(m->gameObject().layer(), o->gameObject().layer())) continue;
-            const Bounds ob = o->attachedRigidbody_ ? o->WorldBounds() : o->indexedBounds_;
-            if (!b.Overlaps(ob)) continue;
+            if (!b.Overlaps(boundsOf(o))) continue;
             found_.emplace_back(m, o);
         }
     }
@@ -353,14 +374,17 @@ void PhysicsWorld::CompareContacts() {
         PairKey key{a->colliderId(), b->colliderId()};
         while (old != contacts_.end() && old->key < key) ++old;
         bool stayed = old != contacts_.end() && old->key == key;
-        Contact c{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
+        // A contact that stays hands its references on: the old list is
+        // scratch after this step, and only its left pairs are read below.
+        Contact c = stayed ? Contact{key, a, b, std::move(old->aRef), std::move(old->bRef)}
+                           : Contact{key, a, b, Ref<Collider>(a), Ref<Collider>(b)};
         events_.push_back({c, stayed ? kStay : kEnter});
         nextContacts_.push_back(std::move(c));
     }
     auto next = nextContacts_.begin();
     for (Contact& c : contacts_) {
         while (next != nextContacts_.end() && next->key < c.key) ++next;
-        if (next == nextContacts_.end() || next->key != c.key) events_.push_back({c, kExit});
+        if (next == nextContacts_.end() || next->key != c.key) events_.push_back({std::move(c), kExit});
     }
     contacts_.swap(nextContacts_);
 }
@@ -371,30 +395,37 @@ void PhysicsWorld::SendNotifications() {
     for (auto& [c, kind] : events) {
         // A notification may destroy or disable either side.
         if (!c.aRef || !c.bRef || (kind != kExit && !(c.a->registered_ && c.b->registered_))) continue;
-        Notify(*c.a, *c.b, kind);
+        Notify(*c.a, c.aRef, *c.b, c.bRef, kind);
         if (!c.aRef || !c.bRef) continue;
-        Notify(*c.b, *c.a, kind);
+        Notify(*c.b, c.bRef, *c.a, c.aRef, kind);
     }
     events.clear();
     events_ = std::move(events);
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, int kind) {
-    const Ref<Collider> otherRef(&other);
+void PhysicsWorld::Notify(Collider& self, const Ref<Collider>& selfRef, Collider& other, const Ref<Collider>& otherRef,
+                          int kind) {
     auto send = [&](GameObject& go) {
+        if (!(kind == kEnter ? go.takesTriggerEnter_ : kind == kStay ? go.takesTriggerStay_ : go.takesTriggerExit_))
+            return;
         for (size_t i = 0; i < go.components().size(); ++i) {
             Component* comp = go.components()[i].get();
-            if (!comp->isActiveAndEnabled()) continue;
-            if (kind == kEnter)
+            // Most components on a tile take no notices: skip them before
+            // asking whether they are active.
+            const Component::Hooks& hooks = comp->hooks();
+            if (kind == kEnter) {
+                if (!hooks.triggerEnter || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerEnter(other);
-            else if (kind == kStay)
+            } else if (kind == kStay) {
+                if (!hooks.triggerStay || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerStay(other);
-            else
+            } else {
+                if (!hooks.triggerExit || !comp->isActiveAndEnabled()) continue;
                 comp->OnTriggerExit(other);
+            }
             if (!otherRef) return;
         }
     };
-    Ref<Collider> selfRef(&self);
     send(self.gameObject());
     if (!selfRef) return;
     Rigidbody* rb = self.attachedRigidbody();

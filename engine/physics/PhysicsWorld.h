@@ -68,7 +68,7 @@ private:
     void FindOverlaps();
     void CompareContacts();
     void SendNotifications();
-    void Notify(Collider& self, Collider& other, int kind);
+    void Notify(Collider& self, const Ref<Collider>& selfRef, Collider& other, const Ref<Collider>& otherRef, int kind);
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -80,6 +80,13 @@ private:
     std::vector<Collider*> dirty_;
     bool attachmentsDirty_ = true;
     bool haveRemoved_ = false;  // colliders_ or dirty_ hold unregistered colliders
+    // moving_ (the registered colliders on bodies, in the order of
+    // colliders_) is gathered again only after a collider comes, goes or
+    // changes body: the board's static colliders far outnumber them.
+    bool movingStale_ = true;
+    // Numbers each body collider's test, so a static collider met in several
+    // columns is taken once without sorting the candidates.
+    uint64_t candidateMark_ = 0;
     uint64_t nextId_ = 1;
     std::array<uint32_t, Layers::kCount> ignore_{};
 
@@ -89,6 +96,7 @@ private:
     // Scratch kept between steps so a step allocates nothing once warm.
     std::vector<Collider*> stepDirty_;
     std::vector<Collider*> moving_;
+    std::vector<Bounds> movingBounds_;  // of moving_, this step
     std::vector<Collider*> candidates_;
     std::vector<std::pair<Collider*, Collider*>> found_;
     std::vector<Contact> nextContacts_;

@@ -43,9 +43,19 @@ public:
 // group that is not interactable makes every selectable below it disabled.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ++live_; }
+    ~CanvasGroup() override { --live_; }
+
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    // How many exist in any world. Every widget asks its groups each frame,
+    // and most scenes have none: then nobody needs to walk up the hierarchy.
+    static bool AnyExist() { return live_ > 0; }
+
+private:
+    static inline int live_ = 0;
 };
 
 // Clips the drawing and the hit testing of everything below it to its own

@@ -16,6 +16,7 @@ Color Graphic::EffectiveColor() const {
 
 float GroupAlpha(const GameObject& go) {
     float a = 1.f;
+    if (!CanvasGroup::AnyExist()) return a;
     for (const Transform* t = &go.transform(); t; t = t->parent())
         for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
             if (g->enabled()) a *= Clamp01(g->alpha);
@@ -28,6 +29,7 @@ namespace {
 // rather than gathered into a list.
 template <typename Refuses>
 bool AnyGroupRefuses(const GameObject& go, Refuses refuses) {
+    if (!CanvasGroup::AnyExist()) return false;
     for (const Transform* t = &go.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
             if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->destroyed() && g->enabled() && refuses(*g))

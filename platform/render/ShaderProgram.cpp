@@ -54,6 +54,10 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
     glBindAttribLocation(program_, 1, "aNormal");
     glBindAttribLocation(program_, 2, "aUv");
     glLinkProgram(program_);
+    // Detached, the shader objects are freed now: an attached one lives as
+    // long as its program, holding its source and compiled form for nothing.
+    glDetachShader(program_, vs);
+    glDetachShader(program_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -41,6 +41,16 @@ int BakeSize(int pixelSize) {
 std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     if (!f) return {};
+    // Sized once: grown a byte at a time, the buffer would keep up to twice
+    // the file for the whole run.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > 0 && size < (64u << 20)) {
+        std::vector<unsigned char> out(static_cast<size_t>(size));
+        if (f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) return out;
+        f.clear();
+        f.seekg(0);
+    }
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
@@ -115,9 +125,17 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
     const int hOver = pixelSize <= 48 ? 2 : 1;
     int glyphCount = 0;
     for (auto& r : kRanges) glyphCount += r.count;
+    // The square that holds the glyphs' own boxes with room to pack them;
+    // a size-by-size cell per glyph would be several times too big.
+    double area = 0.0;
+    for (auto& r : kRanges)
+        for (int cp = r.first; cp < r.first + r.count; ++cp) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(info, cp, atlas->scale * hOver, atlas->scale, &x0, &y0, &x1, &y1);
+            area += double(x1 - x0 + hOver + 1) * double(y1 - y0 + 2);
+        }
     int side = 256;
-    while (side < 4096 && static_cast<float>(side) * side < glyphCount * (pixelSize + 2.f) * (pixelSize * hOver + 2.f) * 1.2f)
-        side *= 2;
+    while (side < 4096 && double(side) * side < area * 1.3) side *= 2;
     std::vector<unsigned char> pixels;
     std::vector<stbtt_packedchar> packed(glyphCount);
     for (;; side *= 2) {
@@ -140,7 +158,13 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
         stbtt_PackEnd(&pc);
         if (ok || side >= 4096) break;
     }
-    atlas->width = atlas->height = side;
+    // The packer fills rows from the top; the texture keeps only the rows it
+    // used (a square bake is often half empty), and the glyphs' texture
+    // coordinates, taken from the atlas size, stay on the same texels.
+    int usedRows = 1;
+    for (const stbtt_packedchar& g : packed) usedRows = std::max(usedRows, static_cast<int>(g.y1) + 1);
+    atlas->width = side;
+    atlas->height = std::min(side, usedRows);
     int offset = 0;
     for (auto& r : kRanges)
         for (int i = 0; i < r.count; ++i) atlas->glyphs[r.first + i] = packed[offset++];
@@ -148,7 +172,7 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
     glGenTextures(1, &atlas->texture);
     glBindTexture(GL_TEXTURE_2D, atlas->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width, atlas->height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,7 +1,9 @@
 // The mixer asset and the software mixer, rendered offline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "AudioFixtures.h"
@@ -290,4 +292,62 @@ TEST_F(SoftwareMixerTest, SkippingBlocksMovesVoicesExactlyAsRenderingThem) {
             EXPECT_EQ(rendered[i].voices, skipped[i].voices) << c.name << ", block " << i;
         }
     }
+}
+
+// A clip kept as 16-bit samples sounds as its floats do: the mixer's output
+// differs by no more than the rounding to 16 bits, here through a group
+// gain, a source volume, a loop seam and a one-shot layered on top.
+TEST_F(SoftwareMixerTest, SixteenBitClipMixesAsItsFloatsWithinRounding) {
+    std::vector<float> stereo(2 * 3000);
+    for (size_t i = 0; i < 3000; ++i) {
+        stereo[2 * i] = 0.45f * std::sin(0.031f * static_cast<float>(i));
+        stereo[2 * i + 1] = -0.3f * std::cos(0.017f * static_cast<float>(i)) + 0.1f;
+    }
+    std::vector<float> shot(900);
+    for (size_t i = 0; i < shot.size(); ++i) shot[i] = 0.2f * std::sin(0.2f * static_cast<float>(i));
+    auto render = [&](Engine::AudioClip::Storage storage) {
+        mixer.Reset();
+        GameLikeMixer g;
+        g.m->SetFloat("SongVolume", -4.f);
+        auto src = mixer.CreateSource();
+        mixer.SetGroup(src, g.songs);
+        mixer.SetVolume(src, 0.7f);
+        mixer.PlayMain(src, Engine::MakeClip("music", 2, stereo, storage), true);
+        mixer.PlayOneShot(src, Engine::MakeClip("shot", 1, shot, storage));
+        return Render(8000);
+    };
+    const auto floats = render(Engine::AudioClip::Storage::Float);
+    const auto pcm = render(Engine::AudioClip::Storage::Pcm16);
+    ASSERT_EQ(floats.size(), pcm.size());
+    ASSERT_GT(PeakOf(floats), 0.1f);
+    float worst = 0.f;
+    for (size_t i = 0; i < floats.size(); ++i) worst = std::max(worst, std::abs(floats[i] - pcm[i]));
+    // Two voices, each off by at most half a step before its gains (all below 1).
+    EXPECT_LE(worst, 2 * 0.5f / 32767.f + 1e-6f);
+    EXPECT_GT(worst, 0.f) << "the 16-bit clip should have been rounded";
+}
+
+TEST(AudioClipTest, SixteenBitStorageRoundsClampsAndHalvesTheMemory) {
+    struct Case {
+        float in;
+        int16_t pcm;
+    };
+    const Case cases[] = {{0.f, 0},           {1.f, 32767},          {-1.f, -32767},     {0.5f, 16384},
+                          {-0.5f, -16384},    {1.f / 32767.f, 1},    {2.5f, 32767},      {-7.f, -32767},
+                          {std::nanf(""), 0}, {0.49f / 32767.f, 0}};
+    for (const Case& c : cases) EXPECT_EQ(Engine::AudioClip::ToPcm(c.in), c.pcm) << c.in;
+
+    const std::vector<float> samples = {0.25f, -0.75f, 0.1f, 3.f, -0.2f};
+    auto pcm = Engine::MakeClip("pcm", 2, samples, Engine::AudioClip::Storage::Pcm16);
+    auto floats = Engine::MakeClip("floats", 2, samples);
+    // A stereo clip drops a stray odd sample either way.
+    ASSERT_EQ(pcm->frames(), 2u);
+    ASSERT_EQ(floats->frames(), 2u);
+    EXPECT_EQ(pcm->bytes() * 2, floats->bytes());
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(pcm->Sample(i), std::clamp(samples[i], -1.f, 1.f), 0.5f / 32767.f) << i;
+    EXPECT_EQ(floats->samples(), std::vector<float>(samples.begin(), samples.begin() + 4));
+    float l = 0.f, r = 0.f;
+    pcm->Frame(1, l, r);
+    EXPECT_NEAR(l, 0.1f, 0.5f / 32767.f);
+    EXPECT_EQ(r, 1.f);
 }

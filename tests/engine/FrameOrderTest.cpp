@@ -207,3 +207,67 @@ TEST(FrameOrder, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(j.back(), "d.OnDestroy");
     EXPECT_EQ(world.Find("doomed"), nullptr);
 }
+
+TEST(FrameOrder, ComponentsWaitingManyFramesStartWhenTheyComeOn) {
+    Journal j;
+    World world;
+    GameObject& hidden = world.CreateGameObject("hidden");
+    hidden.SetActive(false);
+    AddRecorder(world, hidden, j, "h").logFrameCalls = false;
+    GameObject& shown = world.CreateGameObject("shown");
+    Recorder& off = AddRecorder(world, shown, j, "off");
+    off.logFrameCalls = false;
+    off.SetEnabled(false);
+    for (int i = 0; i < 5; ++i) world.RunFrame(kFrame);
+    EXPECT_TRUE(Only(j, "h.Start").empty());
+    EXPECT_TRUE(Only(j, "off.Start").empty());
+
+    hidden.SetActive(true);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(Only(j, "h.Start").size(), 1u) << "an object switched on starts on the next frame";
+    EXPECT_TRUE(Only(j, "off.Start").empty());
+    for (int i = 0; i < 3; ++i) world.RunFrame(kFrame);
+    off.SetEnabled(true);
+    world.RunFrame(kFrame);
+    EXPECT_EQ(Only(j, "off.Start").size(), 1u) << "a component switched on starts on the next frame";
+    EXPECT_EQ(Only(j, "h.Start").size(), 1u);
+}
+
+namespace {
+// On its second Update, adds a recorder to a new object and destroys the
+// victim component.
+struct Culler : Component {
+    Journal* journal = nullptr;
+    Component* victim = nullptr;
+    int updates = 0;
+    void Update() override {
+        if (++updates != 2) return;
+        GameObject& born = world().CreateGameObject("born");
+        AddRecorder(world(), born, *journal, "born");
+        world().Destroy(victim);
+    }
+};
+}  // namespace
+
+TEST(FrameOrder, ComponentsMadeOrDestroyedDuringUpdateJoinAndLeaveTheLoop) {
+    Journal j;
+    World world;
+    GameObject& go = world.CreateGameObject("culler");
+    Culler& culler = go.AddComponent<Culler>();
+    culler.journal = &j;
+    culler.victim = &AddRecorder(world, world.CreateGameObject("victim"), j, "victim");
+    constexpr float kStepFrame = 0.02f;  // one fixed step a frame
+    world.RunFrame(kStepFrame);
+    j.clear();
+    world.RunFrame(kStepFrame);
+    // The victim goes at the end of this frame; the newcomer waits for the next.
+    EXPECT_EQ(Only(j, "victim."),
+              (Journal{"victim.FixedUpdate", "victim.Update", "victim.LateUpdate", "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_EQ(Only(j, "born."), (Journal{"born.Awake", "born.OnEnable"}));
+    j.clear();
+    world.RunFrame(kStepFrame);
+    world.RunFrame(kStepFrame);
+    EXPECT_TRUE(Only(j, "victim.").empty());
+    EXPECT_EQ(Only(j, "born."), (Journal{"born.Start", "born.FixedUpdate", "born.Update", "born.LateUpdate",
+                                         "born.FixedUpdate", "born.Update", "born.LateUpdate"}));
+}

@@ -133,3 +133,75 @@ TEST(Triggers, HoppingBetweenPadsInOneStepEntersTheNewBeforeLeavingTheOld) {
     s.Steps(2);
     EXPECT_EQ(Only(s.journal, "mover."), (Journal{"mover.Stay:next", "mover.Stay:next"}));
 }
+
+TEST(Triggers, AColliderSwitchedOffAndOnOrJoiningABodyLaterIsTestedAsMoving) {
+    {
+        Scene s;
+        auto* box = s.mover->GetComponent<BoxCollider>();
+        s.body->SetPosition({3.f, 0.f, 0.f});
+        s.Steps(1);
+        ASSERT_EQ(Only(s.journal, "mover.Enter:pad").size(), 1u);
+        box->SetEnabled(false);
+        s.journal.clear();
+        s.Steps(2);
+        EXPECT_TRUE(Only(s.journal, "mover.").empty()) << "a switched-off collider touches nothing";
+        box->SetEnabled(true);
+        s.Steps(1);
+        EXPECT_EQ(Only(s.journal, "mover."), (Journal{"mover.Enter:pad"}));
+    }
+    {
+        // A trigger on a child, its body added to the parent only later.
+        Journal j;
+        World world;
+        GameObject& pad = world.CreateGameObject("pad");
+        pad.transform().SetPosition({3.f, 0.f, 0.f});
+        pad.AddComponent<BoxCollider>().size = Vector3(0.8f);
+        GameObject& root = world.CreateGameObject("root");
+        GameObject& area = world.CreateGameObject("area", &root.transform());
+        auto& box = area.AddComponent<BoxCollider>();
+        box.size = Vector3(0.5f);
+        box.isTrigger = true;
+        AddRecorder(world, area, j, "area").logFrameCalls = false;
+        world.RunFrame(0.02f);
+        Rigidbody& body = root.AddComponent<Rigidbody>();
+        world.RunFrame(0.02f);
+        body.MovePosition({3.f, 0.f, 0.f});
+        world.RunFrame(0.02f);
+        EXPECT_EQ(Only(j, "area.Enter:pad").size(), 1u) << "the child's collider moves with its new body";
+        body.MovePosition({-3.f, 0.f, 0.f});
+        world.RunFrame(0.02f);
+        EXPECT_EQ(Only(j, "area.Exit:pad").size(), 1u);
+    }
+}
+
+TEST(Triggers, TwoBodiesMeetOnceAndStayEachStep) {
+    Scene s;
+    GameObject& other = s.world.CreateGameObject("other");
+    Rigidbody& body = other.AddComponent<Rigidbody>();
+    other.AddComponent<BoxCollider>().size = Vector3(0.5f);
+    other.transform().SetPosition({-3.f, 0.f, 0.f});
+    s.Steps(1);
+    s.journal.clear();
+    body.MovePosition({0.2f, 0.f, 0.f});
+    s.Steps(3);
+    EXPECT_EQ(Only(s.journal, "mover."), (Journal{"mover.Enter:other", "mover.Stay:other", "mover.Stay:other"}));
+    body.MovePosition({0.2f, 3.f, 0.f});
+    s.Steps(1);
+    EXPECT_EQ(Only(s.journal, "mover.Exit:other").size(), 1u);
+}
+
+namespace {
+// Takes its notices from the class it derives from.
+struct InheritedNotices : Recorder {};
+}  // namespace
+
+TEST(Triggers, NoticesReachHandlersInheritedFromABaseClass) {
+    Scene s;
+    auto& heir = s.pad->AddComponent<InheritedNotices>();
+    heir.journal = &s.journal;
+    heir.tag = "heir";
+    heir.logFrameCalls = false;
+    s.body->SetPosition({3.f, 0.f, 0.f});
+    s.Steps(2);
+    EXPECT_EQ(Only(s.journal, "heir."), (Journal{"heir.Start", "heir.Enter:mover", "heir.Stay:mover"}));
+}

@@ -248,3 +248,54 @@ TEST_F(ActionTest, UnknownCompositesAndStrayPartsAreReportedAndReadZero) {
     Frame();
     EXPECT_EQ(MoveOf(*asset), Vector2(0.f));
 }
+
+TEST_F(ActionTest, EachSideTakesItsStrongestPartAndUnknownPartNamesReadNothing) {
+    std::string bindings = Composite("Keys", "2DVector(mode=2)") + "," + Part("up", "<Keyboard>/w") + "," +
+                           Part("up", "<Gamepad>/leftStick/up") + "," + Part("left", "<Keyboard>/a") + "," +
+                           Part("forward", "<Keyboard>/f");
+    auto asset = OneMap(kMove, bindings);
+    pad->leftStick.Set({0.f, 0.4f});
+    Frame();
+    EXPECT_NEAR(MoveOf(*asset).y, 0.4f, 1e-6f);
+    kb->SetKey("w", true);
+    Frame();
+    EXPECT_EQ(MoveOf(*asset), Vector2(0, 1)) << "the key outdoes the half-pushed stick";
+    kb->SetKey("w", false);
+    pad->leftStick.Set({0.f, 0.f});
+    kb->SetKey("f", true);
+    Frame();
+    EXPECT_EQ(MoveOf(*asset), Vector2(0.f)) << "\"forward\" is no side of the composite";
+    kb->SetKey("a", true);
+    Frame();
+    EXPECT_EQ(MoveOf(*asset), Vector2(-1, 0));
+}
+
+TEST_F(ActionTest, ChangingTheBindingMaskSwitchesWhichBindingsFeed) {
+    auto asset = OneMap(R"({"name": "Fire", "type": "Button"})",
+                        R"({"path": "<Keyboard>/space", "action": "Fire", "groups": "Keys"},
+                           {"path": "<Gamepad>/buttonSouth", "action": "Fire", "groups": "Pad;Spare"})");
+    Engine::InputAction& fire = *asset->FindAction("M/Fire");
+    auto press = [&](bool key, bool button) {
+        kb->SetKey("space", key);
+        pad->buttonSouth.Set(button);
+        Frame();
+        const bool pressed = fire.IsPressed();
+        kb->SetKey("space", false);
+        pad->buttonSouth.Set(false);
+        Frame();
+        return pressed;
+    };
+    Engine::InputBinding mask;
+    mask.groups = "Keys";
+    asset->bindingMask(mask);
+    EXPECT_TRUE(press(true, false));
+    EXPECT_FALSE(press(false, true));
+    mask.groups = "Spare";
+    asset->bindingMask(mask);
+    EXPECT_FALSE(press(true, false));
+    EXPECT_TRUE(press(false, true)) << "the new mask holds at once";
+    mask.groups = "";
+    asset->bindingMask(mask);
+    EXPECT_TRUE(press(true, false)) << "an empty mask lets everything through";
+    EXPECT_TRUE(press(false, true));
+}

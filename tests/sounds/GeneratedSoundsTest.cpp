@@ -10,6 +10,7 @@
 
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/Synth.h"
+#include "engine/audio/SoftwareMixer.h"
 #include "game/level/LevelAssets.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool IsMusicLoop(const std::string& name) {
 // One channel of a clip.
 std::vector<float> Channel(const Engine::AudioClip& c, int ch) {
     std::vector<float> out(c.frames());
-    for (size_t i = 0; i < c.frames(); ++i) out[i] = c.samples()[i * c.channels() + ch];
+    for (size_t i = 0; i < c.frames(); ++i) out[i] = c.Sample(i * c.channels() + ch);
     return out;
 }
 
@@ -115,6 +116,42 @@ TEST(GameSoundsTest, MusicIsMadeOnFirstUseAndOnlyOnce) {
     EXPECT_EQ(made(), 1u);
     EXPECT_EQ(Engine::AudioClips::Find("music_pad_dance"), first);
     EXPECT_EQ(Content::FindSound("music_pad_dance"), first);
+    // Once another tune plays and nothing holds this one, it is let go.
+    auto next = Content::FindSound("music_frost_chimes");
+    first.reset();
+    EXPECT_EQ(made(), 1u);
+}
+
+// The start waits for no sound: each is made when a scene first asks for it,
+// once, and a run that never asks for one never makes it.
+TEST(GameSoundsTest, EffectsAreMadeOnFirstUseAndOnlyOnce) {
+    Engine::AudioClips::Clear();
+    Content::RegisterSounds();
+    EXPECT_TRUE(Engine::AudioClips::All().empty());
+    auto click = Content::FindSound("ui_click");
+    ASSERT_TRUE(click);
+    auto all = Engine::AudioClips::All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], click);
+    EXPECT_EQ(Engine::AudioClips::Find("ui_click"), click);
+    EXPECT_EQ(Content::EffectNames().size() + Content::MusicNames().size(), kExpected.size());
+}
+
+// Every sound is kept as 16-bit samples, half of what floats take; a music
+// loop, made as it plays, holds only a few seconds of them however much of
+// it was heard.
+TEST_P(EachSound, IsKeptInTwoBytesASampleAndMusicOnlyInPart) {
+    ASSERT_TRUE(clip);
+    const size_t samples = clip->frames() * static_cast<size_t>(clip->channels());
+    if (!IsMusicLoop(GetParam())) {
+        EXPECT_EQ(clip->bytes(), samples * 2);
+        return;
+    }
+    float l = 0.f, r = 0.f;
+    for (size_t f = 0; f < clip->frames(); f += 4800) clip->Frame(f, l, r);
+    EXPECT_GT(clip->bytes(), 0u);
+    EXPECT_LE(clip->bytes(), 4 * Engine::AudioClip::kStreamSegmentFrames * 2 * sizeof(int16_t));
+    EXPECT_LT(clip->bytes() * 8, samples * 2);
 }
 
 // Each world has its own tune, the menus another.
@@ -195,10 +232,10 @@ TEST(GameSoundsTest, MusicIsMadeOfTonesNotNoise) {
 
 TEST(GameSoundsTest, TheTunesAreDifferent) {
     const auto& names = Content::MusicNames();
+    std::vector<std::vector<float>> tunes;
+    for (auto name : names) tunes.push_back(Content::FindSound(name)->samples());
     for (size_t i = 0; i < names.size(); ++i)
-        for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_NE(Content::FindSound(names[i])->samples(), Content::FindSound(names[j])->samples())
-                << names[i] << " " << names[j];
+        for (size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(tunes[i], tunes[j]) << names[i] << " " << names[j];
 }
 
 TEST(GameSoundsTest, RecipesAreDeterministic) {
@@ -236,4 +273,58 @@ TEST(SynthTest, CentredPanKeepsMonoLoudnessOnBothSides) {
     Content::Synth::PanGains(-1.f, l, r);
     EXPECT_NEAR(r, 0.f, 1e-5);
     EXPECT_NEAR(l * l + r * r, 2.f, 1e-4);
+}
+
+// A loop made a second at a time as it plays holds the very samples of the
+// loop made whole: notes that cross a second's edge, ring past the loop's
+// end into its start, or start beyond it, and through the mixer too.
+TEST(SynthTest, AStreamedLoopSoundsAsTheWholeLoop) {
+    using namespace Content::Synth;
+    const float seconds = 2.5f;
+    auto compose = [](Buffer& b) {
+        AddPart(b, Voice::Pad, {{60, 0.f, 2.f}, {64, 1.5f, 2.f}}, 120.f, 0.3f, -0.4f);
+        AddPart(b, Voice::MusicBox, {{72, 1.9f, 0.5f}, {76, 4.6f, 1.f}}, 120.f, 0.4f, 0.3f);
+        Tone glide = Instrument(Voice::Flute, 67, 0.9f, 0.6f, 0.2f, 0.1f);
+        glide.glideTo = glide.freq * 1.5f;
+        AddTone(b, glide);
+        Noise hiss;
+        hiss.start = 2.2f;
+        hiss.length = 0.6f;
+        AddNoise(b, hiss);
+    };
+    Buffer whole(seconds, 2, true);
+    compose(whole);
+    auto made = Finish(whole, 0.3f, "whole");
+    auto streamed = StreamLoop(seconds, 2, compose, 0.3f, "streamed");
+    ASSERT_EQ(streamed->storage(), Engine::AudioClip::Storage::Streamed);
+    ASSERT_EQ(streamed->frames(), made->frames());
+    const std::vector<float> expected = made->samples();
+    EXPECT_EQ(streamed->samples(), expected);
+    // Read the way the mixer reads, frame by frame, round the seam twice.
+    for (size_t i = 0; i < 2 * streamed->frames(); i += 7) {
+        const size_t f = (i + streamed->frames() - 3000) % streamed->frames();
+        float l = 0.f, r = 0.f;
+        streamed->Frame(f, l, r);
+        ASSERT_EQ(l, expected[2 * f]) << f;
+        ASSERT_EQ(r, expected[2 * f + 1]) << f;
+    }
+    // Only a few seconds are held, however much was read.
+    EXPECT_LE(streamed->bytes(), 4 * Engine::AudioClip::kStreamSegmentFrames * 2 * sizeof(int16_t));
+
+    // Through the mixer, looping past the seam, both sound the same.
+    auto& mixer = Engine::SoftwareMixer::Default();
+    auto play = [&](const Engine::AudioClipPtr& clip) {
+        mixer.Reset();
+        auto src = mixer.CreateSource();
+        mixer.SetVolume(src, 0.8f);
+        mixer.PlayMain(src, clip, true);
+        std::vector<float> out(2 * 3 * 48000);
+        for (size_t at = 0; at < out.size(); at += 2 * 512)
+            mixer.Render(out.data() + at, std::min<size_t>(512, (out.size() - at) / 2));
+        mixer.Reset();
+        return out;
+    };
+    const auto heard = play(streamed);
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.05f);
+    EXPECT_EQ(heard, play(made));
 }

@@ -60,9 +60,10 @@ TEST(SimAudioTest, LevelMusicFadesInOverOneAndAHalfSeconds) {
     auto music = Content::FindSound("music_ember_lullaby");
     ASSERT_TRUE(music);
     const size_t win = 4800;  // 0.1 s
+    const std::vector<float> source = music->samples();
     for (size_t w = 0; w < 25; ++w) {
         double heard = Rms(wav->samples, w * win, (w + 1) * win, 2, 0);
-        double clip = Rms(music->samples(), w * win, (w + 1) * win, 2, 0);
+        double clip = Rms(source, w * win, (w + 1) * win, 2, 0);
         double mid = (w + 0.5) * 0.1;
         double expected = std::min(1.0, mid / 1.5);
         EXPECT_NEAR(heard / clip, expected, 0.06) << "window at " << mid << " s";
@@ -83,10 +84,10 @@ TEST(SimAudioTest, DumpClipsWritesEverySoundAsAWavFile) {
         auto wav = Engine::ReadWav(dir / (clip->name() + ".wav"));
         ASSERT_TRUE(wav) << clip->name();
         EXPECT_EQ(wav->channels, clip->channels());
-        ASSERT_EQ(wav->samples.size(), clip->samples().size()) << clip->name();
+        const std::vector<float> source = clip->samples();
+        ASSERT_EQ(wav->samples.size(), source.size()) << clip->name();
         float worst = 0;
-        for (size_t i = 0; i < wav->samples.size(); ++i)
-            worst = std::max(worst, std::abs(wav->samples[i] - clip->samples()[i]));
+        for (size_t i = 0; i < wav->samples.size(); ++i) worst = std::max(worst, std::abs(wav->samples[i] - source[i]));
         EXPECT_LE(worst, 1.f / 32767.f + 1e-6f) << clip->name();
     }
     fs::remove_all(dir);
