@@ -83,10 +83,11 @@ TEST(FramePacer, InputCutsAQuietWaitShort) {
             // Asked to wait for the whole quiet period...
             EXPECT_GE(asked[0] - made, milliseconds(190)) << c.name;
             // ...and back before it ended only when input came.
-            if (c.input)
+            if (c.input) {
                 EXPECT_LT(back, asked[0]) << c.name;
-            else
+            } else {
                 EXPECT_GE(back, asked[0]) << c.name;
+            }
         }
     }
 }
