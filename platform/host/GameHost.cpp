@@ -125,6 +125,9 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         last = now;
 
         Hooks::BeforeFrame(world);
+        // Menus ask for a quiet rate and hold their camera still.
+        const float asked = world.time().targetFrameRate;
+        renderer_->settings.keepStillSky = asked > 0.f && asked < 60.f;
         // The screenshot reads the back buffer: the last frames before it are drawn.
         if (saveRequested || (options.screenshot && world.time().unscaledTime + 0.5 >= options.afterSeconds))
             forceDraw = true;

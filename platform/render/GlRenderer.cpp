@@ -161,9 +161,10 @@ void GlRenderer::Draw(int width, int height) {
     const int sceneHeight = std::max(1, static_cast<int>(float(height) * scale + 0.5f));
     const bool haveTargets = targets_.Ensure(sceneWidth, sceneHeight, settings.msaaSamples, settings.bloomFirstDivisor,
                                              settings.bloomLevels);
-    // A camera that stands still takes its sky from the kept picture.
+    // A quiet screen's still camera takes its sky from the kept picture.
     bool skyKept = false;
-    if (list_.view.valid && haveTargets && targets_.samples() == 0)
+    if (!settings.keepStillSky) keptSky_.Release();
+    if (settings.keepStillSky && list_.view.valid && haveTargets && targets_.samples() == 0)
         skyKept = keptSky_.Use(SkySignature(sceneWidth, sceneHeight), sceneWidth, sceneHeight, [&] { DrawSky(); });
     glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
     glViewport(0, 0, haveTargets ? sceneWidth : width, haveTargets ? sceneHeight : height);

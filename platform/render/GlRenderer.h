@@ -31,6 +31,9 @@ struct RendererSettings {
     float renderScale = 1.f;    // the 3D scene's size against the window's (0.25..1)
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
+    // A screen whose camera stands still for long (a menu) keeps its sky
+    // between frames: a copy instead of the sky's pass, for a target's memory.
+    bool keepStillSky = false;
 };
 
 class GlRenderer {

@@ -2,9 +2,14 @@
 
 namespace Platform {
 
-KeptSky::~KeptSky() {
+KeptSky::~KeptSky() { Release(); }
+
+void KeptSky::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (texture_) glDeleteTextures(1, &texture_);
+    fbo_ = texture_ = 0;
+    width_ = height_ = 0;
+    held_ = false;
 }
 
 bool KeptSky::Ensure(int width, int height) {

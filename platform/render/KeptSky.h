@@ -1,6 +1,6 @@
 #pragma once
-// The sky behind a camera that stands still (a title screen, a paused or
-// quiet board), kept between frames: the sky's gradient costs a full pass of
+// The sky behind a camera that stands still on a quiet screen (the title, a
+// menu), kept between frames: the sky's gradient costs a full pass of
 // per-pixel ray maths, while copying the kept picture in is close to a
 // memory copy. Kept only once the same sky has been asked for twice in a
 // row, so a moving camera pays nothing extra.
@@ -36,8 +36,8 @@ public:
     }
     // Copies the kept sky into the colour of `target` (same size, single-sampled).
     void CopyInto(GLuint target) const;
-    // Forgets the kept picture (a renderer setting changed, say).
-    void Forget() { held_ = false; }
+    // Lets the kept picture and its memory go (a screen that moves its camera).
+    void Release();
 
 private:
     bool Ensure(int width, int height);
