@@ -119,4 +119,6 @@ void DrawInterface(Engine::World& world, int width, int height) {
     if (g_overlay) g_overlay->Draw(world);
 }
 
+long InterfaceRedraws() { return g_ui ? g_ui->redraws() : 0; }
+
 }  // namespace Platform::Hooks

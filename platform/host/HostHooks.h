@@ -41,5 +41,7 @@ void BeforeFrame(Engine::World& world);
 bool PrepareInterface(Engine::World& world, int width, int height);
 // After the 3D pass, into the window's framebuffer: what PrepareInterface laid out.
 void DrawInterface(Engine::World& world, int width, int height);
+// How many times the interface has been drawn afresh so far.
+long InterfaceRedraws();
 
 }  // namespace Platform::Hooks

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/GpuTextureCache.h"
+#include "platform/render/KeptSky.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -30,6 +31,9 @@ struct RendererSettings {
     float renderScale = 1.f;    // the 3D scene's size against the window's (0.25..1)
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
+    // A screen whose camera stands still for long (a menu) keeps its sky
+    // between frames: a copy instead of the sky's pass, for a target's memory.
+    bool keepStillSky = false;
 };
 
 class GlRenderer {
@@ -75,6 +79,7 @@ private:
     bool EnsureShadowMapProgram();
     void Composite(int width, int height);
     void DrawSky();
+    uint64_t SkySignature(int width, int height) const;
     void DrawOpaque();
     void DrawTransparent();
     void DrawBlobShadows();
@@ -97,6 +102,7 @@ private:
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     RenderTargets targets_;
+    KeptSky keptSky_;
 
     // Builds of the lit program by the features a draw needs. Only the
     // dissolving ones may discard fragments, so the others are depth-tested
