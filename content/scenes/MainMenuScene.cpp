@@ -76,10 +76,12 @@ void BuildQuit(GameObject& canvas, GameObject& buttons) {
 }  // namespace
 
 void BuildMainMenuScene(Engine::World& world) {
-    // The title's motion is slow (a flickering glow, bobbing candles): it reads
-    // smoothly at a third of the play rate, and every frame of its lit scene
-    // costs a software renderer a great deal.
-    world.time().targetFrameRate = 20.f;
+    // The title's motion is slow (a flickering glow, lanterns bobbing a pixel
+    // or two a frame, leaves turning a few degrees): it reads smoothly at a
+    // sixth of the play rate, and every frame of its lit scene costs a
+    // software renderer a great deal. Input still answers at once: the
+    // window's loop wakes for it.
+    world.time().targetFrameRate = 10.f;
     CreatePersistentObjects(world);
     BuildTitleDiorama(world);
     MenuMusic(world);

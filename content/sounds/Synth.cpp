@@ -103,25 +103,14 @@ void Buffer::AddSpan(size_t start, const float* mono, size_t count, float gainLe
         size_t at = (start + done) % frames_;
         size_t n = std::min(count - done, frames_ - at);
         const float* src = mono + done;
+        done += n;
         if (windowed_) {
             // Only the stretch inside the window, moved to the window's start.
             const size_t lo = std::max(at, windowStart_), hi = std::min(at + n, windowStart_ + windowFrames_);
-            done += n;
             if (lo >= hi) continue;
             src += lo - at;
             n = hi - lo;
             at = lo - windowStart_;
-            if (channels_ == 1) {
-                float* dst = data_.data() + at;
-                for (size_t i = 0; i < n; ++i) dst[i] += src[i] * gainLeft;
-            } else {
-                float* dst = data_.data() + 2 * at;
-                for (size_t i = 0; i < n; ++i) {
-                    dst[2 * i] += src[i] * gainLeft;
-                    dst[2 * i + 1] += src[i] * gainRight;
-                }
-            }
-            continue;
         }
         if (channels_ == 1) {
             float* dst = data_.data() + at;
@@ -133,7 +122,6 @@ void Buffer::AddSpan(size_t start, const float* mono, size_t count, float gainLe
                 dst[2 * i + 1] += src[i] * gainRight;
             }
         }
-        done += n;
     }
 }
 

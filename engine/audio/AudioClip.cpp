@@ -176,7 +176,12 @@ void AudioClips::Register(AudioClipPtr clip) {
 void AudioClips::RegisterMaker(std::string name, std::function<AudioClipPtr()> make, Keep keep) {
     if (!make) return;
     std::lock_guard lock(Table().mutex);
-    Table().makers[std::move(name)] = Maker{std::move(make), keep, {}};
+    // Registered again (every scene's sound objects register the game's
+    // recipes): the clip it made stays linked while something holds it, so
+    // it is not made a second time.
+    Maker& m = Table().makers[std::move(name)];
+    m.make = std::move(make);
+    m.keep = keep;
 }
 
 AudioClipPtr AudioClips::Find(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -11,7 +12,11 @@ struct SinkEntry {
     Log::Sink sink;
 };
 
+// Lines may come from worker threads (clips made in the background), so the
+// sink list is guarded; sinks are called outside the lock, so one may remove
+// itself or log while being called.
 struct LogState {
+    std::mutex mutex;
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool echo = true;
@@ -30,28 +35,36 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     LogLine line{level, std::string(text)};
-    if (s.echo) {
-        std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", line.text.c_str());
+    std::vector<SinkEntry> sinks;
+    bool echo = false;
+    {
+        std::lock_guard lock(s.mutex);
+        sinks = s.sinks;
+        echo = s.echo;
     }
-    // Copy so a sink may remove itself while being called.
-    auto sinks = s.sinks;
+    if (echo) std::fprintf(stderr, "%s%s\n", level == LogLevel::Warning ? "warning: " : "", line.text.c_str());
     for (auto& e : sinks) e.sink(line);
 }
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     int id = s.nextId++;
     s.sinks.push_back({id, std::move(sink)});
     return id;
 }
 
 void Log::RemoveSink(int id) {
+    std::lock_guard lock(State().mutex);
     auto& sinks = State().sinks;
     sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
                 sinks.end());
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    std::lock_guard lock(State().mutex);
+    State().echo = echo;
+}
 
 LogCapture::LogCapture() {
     id_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });

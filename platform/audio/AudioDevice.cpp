@@ -57,11 +57,17 @@ private:
 
 }  // namespace
 
-bool AudioDevice::Open() {
+bool AudioDevice::Open(std::string* problem) {
     if (g_device) return true;
+    auto report = [problem](const std::string& text) {
+        if (problem)
+            *problem = text;
+        else
+            Engine::Log::Warning(text);
+    };
     QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Engine::Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        report(std::string("No sound device, playing silently: ") + SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -73,7 +79,7 @@ bool AudioDevice::Open() {
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!g_device) {
-        Engine::Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
+        report(std::string("No sound device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

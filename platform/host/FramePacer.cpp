@@ -44,7 +44,17 @@ void FramePacer::FramePresented(bool presented) {
     const bool sleeping = capping_ || !presented || period_ > fullPeriod_;
     if (sleeping && !uncapped_) {
         Clock::time_point due = last_ + period_;
-        if (now < due) {
+        if (now < due && waiter_ && period_ > fullPeriod_) {
+            // Never faster than the full rate, however much input comes.
+            const Clock::time_point soonest = last_ + fullPeriod_;
+            if (now < soonest) std::this_thread::sleep_until(soonest);
+            if (waiter_(due)) {
+                last_ = Clock::now();
+                return;
+            }
+            std::this_thread::sleep_until(due);  // a waiter that woke a little early
+            now = due;
+        } else if (now < due) {
             std::this_thread::sleep_until(due);
             now = due;
         } else if (now - due > period_) {

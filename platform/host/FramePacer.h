@@ -3,6 +3,7 @@
 // display: either the swap interval could not be set, or the server accepts
 // it and still returns at once (a virtual display has no refresh to wait for).
 #include <chrono>
+#include <functional>
 
 namespace Platform {
 
@@ -19,6 +20,12 @@ public:
     // A lower rate for quiet screens (menus, a paused level); at most the
     // rate the pacer was made with.
     void SetTargetFps(double fps);
+    // Waits until `due` or until input arrives, whichever is first; true
+    // when input came. With one set, a quiet screen still answers a key or a
+    // click at once: the pacer waits out the full rate's period, then lets
+    // input cut the rest of the quieter period short.
+    using Waiter = std::function<bool(Clock::time_point due)>;
+    void SetWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
     bool capping() const { return capping_; }
     void SetUncapped(bool uncapped) { uncapped_ = uncapped; }
 
@@ -37,6 +44,7 @@ private:
     bool probing_;
     bool capping_;
     bool uncapped_ = false;
+    Waiter waiter_;
 };
 
 }  // namespace Platform

@@ -20,6 +20,7 @@ std::string FrameStatsReport::ToJson() const {
     j["cpuMsPerFrame"] = cpuMsPerFrame;
     j["peakResidentKb"] = peakResidentKb;
     j["drawCallsPerFrame"] = drawCallsPerFrame;
+    j["interfaceRedraws"] = interfaceRedraws;
     j["trianglesPerFrame"] = trianglesPerFrame;
     if (opaqueFragmentsPerFrame) j["opaqueFragmentsPerFrame"] = *opaqueFragmentsPerFrame;
     j["vsync"] = vsync;

@@ -19,6 +19,9 @@ struct FrameStatsReport {
     // Fragments the opaque pass shaded (depth test passed) per frame that
     // drew the scene, where the driver can count them; left out otherwise.
     std::optional<double> opaqueFragmentsPerFrame;
+    // Timed frames that drew the interface afresh rather than showing the
+    // layer kept from an earlier frame.
+    long interfaceRedraws = 0;
     bool vsync = false;
     int width = 0, height = 0;
     int msaaSamples = 0;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 #include <iostream>
 #include <vector>
 
@@ -25,15 +26,57 @@ constexpr double kQuietFps = 30.0;
 
 GameHost::GameHost() = default;
 GameHost::~GameHost() {
+    // Left before FinishOpen (a bad argument found while loading): the GL
+    // objects are freed on this thread, with the context.
+    JoinOpening();
     Hooks::CloseServices();
     renderer_.reset();
 }
 
 bool GameHost::Open(const WindowConfig& config, std::string& error) {
-    if (!window_.Open(config, error)) return false;
+    BeginOpen(config);
+    return FinishOpen(error);
+}
+
+bool GameHost::Prepare(const WindowConfig& config, std::string& error) {
+    WindowConfig hidden = config;
+    hidden.hidden = true;
+    if (!window_.Open(hidden, error)) return false;
     renderer_ = std::make_unique<GlRenderer>();
     if (!renderer_->Init(error)) return false;
-    Hooks::OpenServices();
+    Hooks::OpenDrawing();
+    return true;
+}
+
+void GameHost::BeginOpen(const WindowConfig& config) {
+    if (opening_.joinable() || finished_) return;
+    try {
+        opening_ = std::thread([this, config] {
+            prepared_ = Prepare(config, prepareError_);
+            // Whatever was made, the context is handed to the game's thread.
+            window_.ReleaseContext();
+        });
+    } catch (const std::system_error&) {
+        prepared_ = Prepare(config, prepareError_);  // no thread to spare: here, then
+    }
+}
+
+void GameHost::JoinOpening() {
+    if (!opening_.joinable()) return;
+    opening_.join();
+    window_.MakeCurrent();
+}
+
+bool GameHost::FinishOpen(std::string& error) {
+    JoinOpening();
+    if (finished_) return prepared_;
+    finished_ = true;
+    if (!prepared_) {
+        error = prepareError_;
+        return false;
+    }
+    window_.Show();
+    Hooks::OpenInput();
     return true;
 }
 
@@ -63,6 +106,12 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     if (timing) window_.SetVsync(false);
     FramePacer pacer(window_.vsyncActive());
     pacer.SetUncapped(timing);
+    // Input cuts a quiet screen's wait short, so a menu drawn at a low rate
+    // still answers at once.
+    pacer.SetWaiter([](FramePacer::Clock::time_point due) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - FramePacer::Clock::now());
+        return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+    });
 
     int width = 0, height = 0;
     bool quit = false;
@@ -73,9 +122,10 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     // drawn or presented: a paused level or a still menu costs almost nothing.
     bool presented = true;
     bool forceDraw = true;
+    bool interfaceChanged = false;
     world.drawHook = [&] {
         const bool sceneChanged = renderer_->Prepare(world, width, height);
-        const bool interfaceChanged = Hooks::PrepareInterface(world, width, height);
+        interfaceChanged = Hooks::PrepareInterface(world, width, height);
         if (!timing && !forceDraw && !sceneChanged && !interfaceChanged) {
             presented = false;
             return;
@@ -90,12 +140,14 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
     FrameStatsReport stats;
     double cpuAtStart = 0.0;
     GlRenderer::FragmentTally fragmentsAtStart;
+    long redrawsAtStart = 0;
     double drawCalls = 0.0, triangles = 0.0;  // summed over the timed frames
     Clock::time_point last = Clock::now();
     bool first = true;
     ScriptedInput script(options.keys);
 
     while (!quit) {
+        Hooks::FinishAudio(false);
         Hooks::BeginEvents();
         script.Pump(world.time().unscaledTime, window_.handle());
         SDL_Event e;
@@ -118,6 +170,9 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         last = now;
 
         Hooks::BeforeFrame(world);
+        // Menus ask for a quiet rate and hold their camera still.
+        const float asked = world.time().targetFrameRate;
+        renderer_->settings.keepStillSky = asked > 0.f && asked < 60.f;
         // The screenshot reads the back buffer: the last frames before it are drawn.
         if (saveRequested || (options.screenshot && world.time().unscaledTime + 0.5 >= options.afterSeconds))
             forceDraw = true;
@@ -151,6 +206,11 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             stats.firstFrameMs = MsSinceProcessStart();
             cpuAtStart = ProcessCpuMs();
             fragmentsAtStart = renderer_->fragmentTally();
+            // Looking for a sound card can take a tenth of a second where
+            // there is none; neither this frame nor the next waits for it.
+            Hooks::OpenAudioInBackground();
+            if (options.afterFirstFrame) options.afterFirstFrame();
+            redrawsAtStart = Hooks::InterfaceRedraws();
         } else if (timing) {
             // The swap is where a frame's work is really waited for.
             glFinish();
@@ -159,9 +219,12 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
             triangles += double(renderer_->lastWork().triangles);
             if (static_cast<long>(frameMs.size()) >= options.frameStats) quit = true;
         }
-        // Menus and a paused level keep a quieter rate.
+        // Menus and a paused level keep a quieter rate, except while their
+        // interface moves (a button's tint fading, a panel sliding in).
         const float wanted = world.time().targetFrameRate;
-        pacer.SetTargetFps(world.time().timeScale <= 0.f ? kQuietFps : wanted > 0.f ? wanted : 60.0);
+        double fps = world.time().timeScale <= 0.f ? kQuietFps : wanted > 0.f ? wanted : 60.0;
+        if (interfaceChanged) fps = 60.0;
+        pacer.SetTargetFps(fps);
         pacer.FramePresented(presented);
     }
     world.drawHook = nullptr;
@@ -174,6 +237,7 @@ int GameHost::Run(Engine::World& world, const RunOptions& options) {
         stats.maxMs = Percentile(frameMs, 100.0);
         stats.cpuMsPerFrame = stats.frames ? (ProcessCpuMs() - cpuAtStart) / double(stats.frames) : 0.0;
         stats.peakResidentKb = PeakResidentKb();
+        stats.interfaceRedraws = Hooks::InterfaceRedraws() - redrawsAtStart;
         stats.drawCallsPerFrame = stats.frames ? drawCalls / double(stats.frames) : 0.0;
         stats.trianglesPerFrame = stats.frames ? triangles / double(stats.frames) : 0.0;
         if (renderer_->countsFragments()) {

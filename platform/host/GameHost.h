@@ -2,9 +2,11 @@
 // The game window's loop: events, the engine's frame, drawing, presenting,
 // pacing, screenshots and frame statistics.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/ScriptedInput.h"
@@ -32,6 +34,8 @@ struct RunOptions {
     float fixedFrameTime = 0.f;
     // Where F12 saves its screenshots.
     std::filesystem::path screenshotFolder;
+    // Called once the first frame is on screen.
+    std::function<void()> afterFirstFrame;
 };
 
 class GameHost {
@@ -43,6 +47,13 @@ public:
 
     // Opens the window and prepares the renderer; false with a reason.
     bool Open(const WindowConfig& config, std::string& error);
+    // Open in two halves: the window, its context, the renderer and the
+    // interface drawer are prepared on a thread of their own, out of sight,
+    // while the caller loads the game (which touches neither SDL nor GL);
+    // FinishOpen waits for them, takes the context over to the calling
+    // thread and shows the window. Open is the two back to back.
+    void BeginOpen(const WindowConfig& config);
+    bool FinishOpen(std::string& error);
     // Runs frames until the window closes or the run's goal is met; returns
     // the process exit status.
     int Run(Engine::World& world, const RunOptions& options);
@@ -52,9 +63,17 @@ public:
 private:
     // Mesa's CPU renderers and their like, where every sample costs CPU time.
     static bool IsSoftwareRenderer();
+    // The half of opening that needs no game: on the opening thread.
+    bool Prepare(const WindowConfig& config, std::string& error);
+    // Waits for the opening thread, if one runs, and takes the context.
+    void JoinOpening();
 
     Window window_;
     std::unique_ptr<GlRenderer> renderer_;  // after the window: its GL objects go first
+    std::thread opening_;
+    bool prepared_ = false;  // what the opening thread achieved
+    std::string prepareError_;
+    bool finished_ = false;  // FinishOpen ran
 };
 
 }  // namespace Platform

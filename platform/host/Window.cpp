@@ -31,6 +31,7 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -41,11 +42,9 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
     }
     fullscreen_ = config.fullscreen;
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    // Swipes are measured on the glass, not in pixels, when the display says
-    // how dense it is.
-    float diagonalDpi = 0.f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonalDpi, nullptr, nullptr) == 0)
-        Engine::UiScreen::SetDpi(diagonalDpi);
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonalDpi_, nullptr, nullptr) != 0)
+        diagonalDpi_ = 0.f;
+    if (!config.hidden) Show();
 
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -59,6 +58,23 @@ bool Window::Open(const WindowConfig& config, std::string& error) {
     }
     SetVsync(config.vsync);
     return true;
+}
+
+void Window::Show() {
+    if (!window_ || shown_) return;
+    shown_ = true;
+    SDL_ShowWindow(window_);
+    // Swipes are measured on the glass, not in pixels, when the display says
+    // how dense it is.
+    if (diagonalDpi_ > 0.f) Engine::UiScreen::SetDpi(diagonalDpi_);
+}
+
+void Window::ReleaseContext() {
+    if (window_) SDL_GL_MakeCurrent(window_, nullptr);
+}
+
+void Window::MakeCurrent() {
+    if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
 }
 
 void Window::SetVsync(bool on) {

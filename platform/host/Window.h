@@ -13,6 +13,9 @@ struct WindowConfig {
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
+    // Made unmapped, to be shown with Show(): the window and its context can
+    // then be prepared on another thread, out of sight, and handed over.
+    bool hidden = false;
 };
 
 class Window {
@@ -24,6 +27,14 @@ public:
 
     // False with a reason when no window or context could be made.
     bool Open(const WindowConfig& config, std::string& error);
+
+    // Shows a window opened hidden (nothing otherwise) and tells the
+    // interface how dense the display is. On the thread that runs the game.
+    void Show();
+    // The context leaves the calling thread, so another may take it.
+    void ReleaseContext();
+    // The context becomes the calling thread's.
+    void MakeCurrent();
 
     void Swap();
     void ToggleFullscreen();
@@ -45,6 +56,8 @@ private:
     bool fullscreen_ = false;
     bool vsyncActive_ = false;
     bool videoStarted_ = false;
+    bool shown_ = false;
+    float diagonalDpi_ = 0.f;  // 0 when the display does not say
 };
 
 }  // namespace Platform

@@ -62,8 +62,10 @@ bool GlRenderer::Init(std::string& error) {
         const char* fs;
         const char* name;
     };
+    // The shadow map's program is left for the first frame that draws one
+    // (most frames on a software renderer never do): a linked program holds
+    // its compiled code in the driver whether it draws or not.
     Program programs[] = {
-        {shadowMap_, Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, "shadow map"},
         {sky_, Shaders::kSkyVertex, Shaders::kSkyFragment, "sky"},
         {prefilter_, Shaders::kFullscreenVertex, Shaders::kBloomPrefilterFragment, "bloom prefilter"},
         {down_, Shaders::kFullscreenVertex, Shaders::kBloomDownFragment, "bloom down"},
@@ -190,11 +192,21 @@ void GlRenderer::Draw(int width, int height) {
     const int sceneHeight = std::max(1, static_cast<int>(float(height) * scale + 0.5f));
     const bool haveTargets = targets_.Ensure(sceneWidth, sceneHeight, settings.msaaSamples, settings.bloomFirstDivisor,
                                              settings.bloomLevels);
+    // A quiet screen's still camera takes its sky from the kept picture.
+    bool skyKept = false;
+    if (!settings.keepStillSky) keptSky_.Release();
+    if (settings.keepStillSky && list_.view.valid && haveTargets && targets_.samples() == 0)
+        skyKept = keptSky_.Use(SkySignature(sceneWidth, sceneHeight), sceneWidth, sceneHeight, [&] { DrawSky(); });
     glBindFramebuffer(GL_FRAMEBUFFER, haveTargets ? targets_.sceneFramebuffer() : 0);
     glViewport(0, 0, haveTargets ? sceneWidth : width, haveTargets ? sceneHeight : height);
     glDepthMask(GL_TRUE);
     glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (skyKept) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        keptSky_.CopyInto(targets_.sceneFramebuffer());
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (list_.view.valid) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -205,7 +217,7 @@ void GlRenderer::Draw(int width, int height) {
         DrawOpaque();
         // After the opaque pass, at the far plane: only the pixels that no
         // surface covers are shaded.
-        DrawSky();
+        if (!skyKept) DrawSky();
         DrawBlobShadows();
         DrawTransparent();
         DrawParticles();
@@ -251,9 +263,19 @@ bool GlRenderer::EnsureShadowMap() {
     return ok;
 }
 
+bool GlRenderer::EnsureShadowMapProgram() {
+    if (shadowMap_.id() == 0 && !shadowMapFailed_) {
+        std::string why;
+        shadowMapFailed_ = !shadowMap_.Build(Shaders::kShadowMapVertex, Shaders::kShadowMapFragment, why);
+    }
+    return !shadowMapFailed_;  // without it the scene is drawn with blob shadows only
+}
+
 void GlRenderer::DrawShadowMap() {
     shadowsDrawn_ = false;
-    if (!settings.shadowMap || !list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap()) return;
+    if (!settings.shadowMap || !list_.hasShadows || list_.shadowCasterBatches.empty() || !EnsureShadowMap() ||
+        !EnsureShadowMapProgram())
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDepthMask(GL_TRUE);
@@ -276,18 +298,45 @@ void GlRenderer::DrawShadowMap() {
     shadowsDrawn_ = true;
 }
 
-void GlRenderer::DrawSky() {
-    Color bg = list_.view.background;
-    Vector3 top = Rgb(bg) * 0.55f, horizon = Rgb(bg) * 1.25f + Vector3(0.03f), bottom = Rgb(bg) * 0.8f;
+namespace {
+struct SkyLook {
+    Vector3 top, horizon, bottom;
     float exponent = 1.f;
-    if (const Engine::Material* m = list_.sky) {
-        if (m->HasColor("_TopColor")) top = Rgb(m->GetColor("_TopColor"));
-        if (m->HasColor("_HorizonColor")) horizon = Rgb(m->GetColor("_HorizonColor"));
-        if (m->HasColor("_BottomColor")) bottom = Rgb(m->GetColor("_BottomColor"));
+};
+
+SkyLook SkyLookOf(const Engine::DrawList& list) {
+    const Color bg = list.view.background;
+    SkyLook s{Rgb(bg) * 0.55f, Rgb(bg) * 1.25f + Vector3(0.03f), Rgb(bg) * 0.8f};
+    if (const Engine::Material* m = list.sky) {
+        if (m->HasColor("_TopColor")) s.top = Rgb(m->GetColor("_TopColor"));
+        if (m->HasColor("_HorizonColor")) s.horizon = Rgb(m->GetColor("_HorizonColor"));
+        if (m->HasColor("_BottomColor")) s.bottom = Rgb(m->GetColor("_BottomColor"));
         // A sky that only names a tint is that tint everywhere.
-        if (!m->HasColor("_TopColor") && m->HasColor("_Tint")) top = horizon = bottom = Rgb(m->GetColor("_Tint"));
-        exponent = m->GetFloat("_Exponent", 1.f);
+        if (!m->HasColor("_TopColor") && m->HasColor("_Tint")) s.top = s.horizon = s.bottom = Rgb(m->GetColor("_Tint"));
+        s.exponent = m->GetFloat("_Exponent", 1.f);
     }
+    return s;
+}
+}  // namespace
+
+uint64_t GlRenderer::SkySignature(int width, int height) const {
+    const SkyLook s = SkyLookOf(list_);
+    Engine::Hasher h;
+    h.Add(s.top);
+    h.Add(s.horizon);
+    h.Add(s.bottom);
+    h.Add(s.exponent);
+    h.Add(list_.view.viewProjection);
+    h.Add(list_.view.position);
+    h.Add(width);
+    h.Add(height);
+    return h.value();
+}
+
+void GlRenderer::DrawSky() {
+    const SkyLook look = SkyLookOf(list_);
+    Vector3 top = look.top, horizon = look.horizon, bottom = look.bottom;
+    const float exponent = look.exponent;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

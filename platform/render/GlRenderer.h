@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/GpuTextureCache.h"
+#include "platform/render/KeptSky.h"
 #include "platform/render/RenderTargets.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -30,6 +31,9 @@ struct RendererSettings {
     float renderScale = 1.f;    // the 3D scene's size against the window's (0.25..1)
     float bloomKnee = 0.5f;
     float particleIntensity = 1.6f;
+    // A screen whose camera stands still for long (a menu) keeps its sky
+    // between frames: a copy instead of the sky's pass, for a target's memory.
+    bool keepStillSky = false;
 };
 
 class GlRenderer {
@@ -71,8 +75,11 @@ public:
 private:
     void DrawShadowMap();
     bool EnsureShadowMap();
+    // Built on the first frame that draws a shadow map; false if it does not build.
+    bool EnsureShadowMapProgram();
     void Composite(int width, int height);
     void DrawSky();
+    uint64_t SkySignature(int width, int height) const;
     void DrawOpaque();
     void DrawTransparent();
     void DrawBlobShadows();
@@ -95,14 +102,17 @@ private:
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     RenderTargets targets_;
+    KeptSky keptSky_;
 
     // Builds of the lit program by the features a draw needs. Only the
     // dissolving ones may discard fragments, so the others are depth-tested
     // before they shade; none pays for a shadow map or texture it lacks.
-    // Each feature set comes in a few point light counts (0, 1, 2, 4, 8); a
+    // Each feature set comes in a few point light counts (0, 2, 4, 8); a
     // draw with a count in between fills the rest with lights that add nothing.
+    // No build for a single light: each build costs the driver about a
+    // megabyte, and a second, empty light costs a pixel next to nothing.
     enum : unsigned { kLitDissolve = 1, kLitTextured = 2, kLitShadows = 4, kLitFeatureSets = 8 };
-    static constexpr int kLightCounts[] = {0, 1, 2, 4, 8};
+    static constexpr int kLightCounts[] = {0, 2, 4, 8};
     static constexpr unsigned kLightBuckets = sizeof(kLightCounts) / sizeof(kLightCounts[0]);
     static constexpr unsigned kLitVariants = kLitFeatureSets * kLightBuckets;
     struct LitSlot {
@@ -129,6 +139,7 @@ private:
     bool sceneChanged_ = true;   // what Prepare found
     uint64_t signature_ = 0;     // of the scene last prepared
     int shadowSize_ = 0;
+    bool shadowMapFailed_ = false;  // its program did not build: asked once
     bool shadowsDrawn_ = false;
     bool avatarGlobalSet_ = false;  // "_AVATARposition" is set this frame
     ShaderProgram* litInUse_ = nullptr;

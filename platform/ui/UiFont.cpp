@@ -1,6 +1,7 @@
 #include "platform/ui/UiFont.h"
 
 #include "engine/ui/TextLines.h"
+#include "platform/ui/GlyphCells.h"
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace Platform {
 
@@ -31,6 +33,15 @@ constexpr int kExactUpTo = 48;
 constexpr int kBand = 8;
 // Atlases kept at most; the one used longest ago goes first.
 constexpr size_t kMaxAtlases = 32;
+
+bool Supported(int codepoint) {
+    for (const CodeRange& r : kRanges)
+        if (codepoint >= r.first && codepoint < r.first + r.count) return true;
+    return false;
+}
+
+using GlyphCells::kPadding;
+constexpr int kMaxSide = 4096;
 
 int BakeSize(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, kMaxBakeSize);
@@ -56,6 +67,9 @@ std::vector<unsigned char> ReadAll(const std::filesystem::path& p) {
 
 }  // namespace
 
+// One face at one pixel size. Glyphs are rasterised when text first asks for
+// them, not the whole character set at once: a title in large letters bakes
+// its eight letters, not two hundred.
 struct UiFont::Atlas {
     int size = 0;
     int width = 0, height = 0;
@@ -63,6 +77,10 @@ struct UiFont::Atlas {
     std::map<int, stbtt_packedchar> glyphs;
     float scale = 0;  // font units to pixels at this bake
     uint64_t lastUse = 0;
+    int hOver = 1;  // horizontal samples per pixel
+    // Where the next glyphs go: the packer keeps the skyline of what is placed.
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
     ~Atlas() {
         if (texture) glDeleteTextures(1, &texture);
     }
@@ -115,87 +133,116 @@ UiFont::Atlas* UiFont::AtlasFor(int face, int pixelSize) {
             if (it->second->lastUse < oldest->second->lastUse) oldest = it;
         atlases_.erase(oldest);
     }
-
     auto atlas = std::make_unique<Atlas>();
     atlas->size = pixelSize;
-    const Face& f = faces_[face];
-    auto* info = static_cast<stbtt_fontinfo*>(f.info.get());
-    atlas->scale = stbtt_ScaleForPixelHeight(info, static_cast<float>(pixelSize));
+    atlas->scale = stbtt_ScaleForPixelHeight(static_cast<stbtt_fontinfo*>(faces_[face].info.get()),
+                                             static_cast<float>(pixelSize));
     // Two horizontal samples give glyphs sub-pixel placement without blur.
-    const int hOver = pixelSize <= 48 ? 2 : 1;
-    int glyphCount = 0;
-    for (auto& r : kRanges) glyphCount += r.count;
-    // The square that holds the glyphs' own boxes with room to pack them;
-    // a size-by-size cell per glyph would be several times too big.
-    double area = 0.0;
-    for (auto& r : kRanges)
-        for (int cp = r.first; cp < r.first + r.count; ++cp) {
-            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            stbtt_GetCodepointBitmapBox(info, cp, atlas->scale * hOver, atlas->scale, &x0, &y0, &x1, &y1);
-            area += double(x1 - x0 + hOver + 1) * double(y1 - y0 + 2);
-        }
-    int side = 256;
-    while (side < 4096 && double(side) * side < area * 1.3) side *= 2;
-    std::vector<unsigned char> pixels;
-    std::vector<stbtt_packedchar> packed(glyphCount);
-    for (;; side *= 2) {
-        pixels.assign(static_cast<size_t>(side) * side, 0);
-        stbtt_pack_context pc;
-        if (!stbtt_PackBegin(&pc, pixels.data(), side, side, 0, 1, nullptr)) return nullptr;
-        stbtt_PackSetOversampling(&pc, hOver, 1);
-        std::vector<stbtt_pack_range> ranges;
-        int offset = 0;
-        for (auto& r : kRanges) {
-            stbtt_pack_range pr{};
-            pr.font_size = static_cast<float>(pixelSize);
-            pr.first_unicode_codepoint_in_range = r.first;
-            pr.num_chars = r.count;
-            pr.chardata_for_range = packed.data() + offset;
-            offset += r.count;
-            ranges.push_back(pr);
-        }
-        int ok = stbtt_PackFontRanges(&pc, f.data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-        stbtt_PackEnd(&pc);
-        if (ok || side >= 4096) break;
-    }
-    // The packer fills rows from the top; the texture keeps only the rows it
-    // used (a square bake is often half empty), and the glyphs' texture
-    // coordinates, taken from the atlas size, stay on the same texels.
-    int usedRows = 1;
-    for (const stbtt_packedchar& g : packed) usedRows = std::max(usedRows, static_cast<int>(g.y1) + 1);
-    atlas->width = side;
-    atlas->height = std::min(side, usedRows);
-    int offset = 0;
-    for (auto& r : kRanges)
-        for (int i = 0; i < r.count; ++i) atlas->glyphs[r.first + i] = packed[offset++];
-
-    glGenTextures(1, &atlas->texture);
-    glBindTexture(GL_TEXTURE_2D, atlas->texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width, atlas->height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas->hOver = pixelSize <= 48 ? 2 : 1;
     atlas->lastUse = useClock_;
     Atlas* raw = atlas.get();
     atlases_[key] = std::move(atlas);
     return raw;
 }
 
+bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
+    // Text already drawn once, as nearly every label every frame: nothing to do.
+    if (std::all_of(codepoints.begin(), codepoints.end(), [&](int cp) { return atlas.glyphs.count(cp) > 0; }))
+        return true;
+    std::vector<int> wanted = codepoints;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::erase_if(wanted, [&](int cp) { return atlas.glyphs.count(cp) > 0; });
+    if (wanted.empty()) return true;
+
+    const auto* info = static_cast<const stbtt_fontinfo*>(faces_[face].info.get());
+    auto measure = [&](const std::vector<int>& cps, std::vector<GlyphCells::Cell>& cells) {
+        cells.clear();
+        std::vector<stbrp_rect> rects(cps.size());
+        for (size_t i = 0; i < cps.size(); ++i) {
+            cells.push_back(GlyphCells::Measure(info, cps[i], atlas.scale, atlas.hOver));
+            rects[i] = stbrp_rect{};
+            rects[i].id = static_cast<int>(i);
+            rects[i].w = cells.back().w;
+            rects[i].h = cells.back().h;
+        }
+        return rects;
+    };
+    std::vector<GlyphCells::Cell> cells;
+    std::vector<stbrp_rect> rects = measure(wanted, cells);
+    bool placed = atlas.texture && stbrp_pack_rects(&atlas.packer, rects.data(), static_cast<int>(rects.size()));
+
+    std::vector<int> bake = wanted;
+    if (!placed) {
+        // A new texture, large enough for every glyph so far and these, with
+        // room to spare for the text still to come at this size.
+        bake.clear();
+        for (const auto& [cp, g] : atlas.glyphs)
+            if (Supported(cp)) bake.push_back(cp);
+        bake.insert(bake.end(), wanted.begin(), wanted.end());
+        rects = measure(bake, cells);
+        double area = 0.0;
+        for (const stbrp_rect& r : rects) area += double(r.w) * double(r.h);
+        int side = std::max(256, atlas.width * 2);
+        while (side < kMaxSide && double(side) * side < area * 3.0) side *= 2;
+        for (;; side *= 2) {
+            atlas.nodes.assign(static_cast<size_t>(side - kPadding), stbrp_node{});
+            stbrp_init_target(&atlas.packer, side - kPadding, side - kPadding, atlas.nodes.data(),
+                              static_cast<int>(atlas.nodes.size()));
+            for (stbrp_rect& r : rects) r.was_packed = 0;
+            if (stbrp_pack_rects(&atlas.packer, rects.data(), static_cast<int>(rects.size())) || side >= kMaxSide)
+                break;
+        }
+        if (atlas.texture) glDeleteTextures(1, &atlas.texture);
+        atlas.glyphs.clear();
+        atlas.width = atlas.height = side;
+        const std::vector<unsigned char> clear(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
+        glGenTextures(1, &atlas.texture);
+        glBindTexture(GL_TEXTURE_2D, atlas.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // Each glyph drawn into a cleared buffer of its cell's size, then copied
+    // into its place.
+    glBindTexture(GL_TEXTURE_2D, atlas.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<unsigned char> cell;
+    for (const stbrp_rect& r : rects) {
+        const size_t i = static_cast<size_t>(r.id);
+        stbtt_packedchar g{};  // a glyph that found no room draws nothing
+        if (r.was_packed) {
+            g = GlyphCells::Draw(info, cells[i], atlas.scale, atlas.hOver, r.x, r.y, cell);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, cells[i].w, cells[i].h, GL_RED, GL_UNSIGNED_BYTE, cell.data());
+        }
+        atlas.glyphs[bake[i]] = g;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return true;
+}
+
+UiFont::Atlas* UiFont::AtlasWith(int face, int pixelSize, const std::vector<int>& codepoints) {
+    Atlas* a = AtlasFor(face, pixelSize);
+    if (a && !Bake(*a, face, codepoints)) return nullptr;
+    return a;
+}
+
 float UiFont::MeasureLine(const std::string& text, float pixelSize, bool bold) {
     if (!loaded()) return 0.f;
     int px = static_cast<int>(std::lround(pixelSize));
-    Atlas* a = AtlasFor(bold ? 1 : 0, px);
+    std::vector<int> cps = Engine::DecodeUtf8(text);
+    for (int& cp : cps)
+        if (!Supported(cp)) cp = '?';
+    Atlas* a = AtlasWith(bold ? 1 : 0, px, cps);
     if (!a) return 0.f;
     float k = pixelSize / static_cast<float>(a->size);
     float w = 0.f;
-    for (int cp : Engine::DecodeUtf8(text)) {
-        auto it = a->glyphs.find(cp);
-        if (it == a->glyphs.end()) it = a->glyphs.find('?');
-        w += it->second.xadvance * k;
-    }
+    for (int cp : cps) w += a->glyphs[cp].xadvance * k;
     return w;
 }
 
@@ -214,8 +261,15 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
     // Only the faces the runs use are baked: most labels never ask for bold,
     // and every atlas baked is start-up time before the first frame.
     bool wants[2] = {false, false};
-    for (auto& run : runs) wants[run.bold ? 1 : 0] = true;
-    Atlas* atlases[2] = {wants[0] ? AtlasFor(0, px) : nullptr, wants[1] ? AtlasFor(1, px) : nullptr};
+    std::vector<int> faceCodepoints[2];
+    for (auto& run : runs) {
+        const int face = run.bold ? 1 : 0;
+        wants[face] = true;
+        for (int cp : Engine::DecodeUtf8(run.text))
+            if (cp != '\r' && cp != '\n') faceCodepoints[face].push_back(Supported(cp) ? cp : '?');
+    }
+    Atlas* atlases[2] = {wants[0] ? AtlasWith(0, px, faceCodepoints[0]) : nullptr,
+                         wants[1] ? AtlasWith(1, px, faceCodepoints[1]) : nullptr};
     if ((wants[0] && !atlases[0]) || (wants[1] && !atlases[1]) || (!atlases[0] && !atlases[1])) return out;
     // Both faces bake at the same size for the same request.
     float k = pixelSize / static_cast<float>((atlases[0] ? atlases[0] : atlases[1])->size);
@@ -227,9 +281,8 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
             if (cp == '\r') continue;
             float adv = 0.f;
             if (cp != '\n') {
-                auto& g = atlases[face]->glyphs;
-                if (g.find(cp) == g.end()) cp = '?';
-                adv = g[cp].xadvance * k;
+                if (!Supported(cp)) cp = '?';
+                adv = atlases[face]->glyphs[cp].xadvance * k;
             }
             items.push_back({cp, face, run.color, adv});
         }
@@ -267,11 +320,11 @@ std::vector<GlyphQuad> UiFont::Layout(const std::vector<Engine::TextRun>& runs, 
         for (size_t j = L.begin; j < L.end; ++j) {
             const Item& it = items[j];
             Atlas* a = atlases[it.face];
-            const stbtt_packedchar& g = a->glyphs[it.cp];
-            if (it.cp != ' ' && g.x1 > g.x0) {
+            auto found = a->glyphs.find(it.cp);  // a line break has no glyph
+            if (it.cp != ' ' && found != a->glyphs.end() && found->second.x1 > found->second.x0) {
                 stbtt_aligned_quad q;
                 float ox = 0.f, oy = 0.f;
-                stbtt_GetPackedQuad(&a->glyphs[it.cp], a->width, a->height, 0, &ox, &oy, &q, 0);
+                stbtt_GetPackedQuad(&found->second, a->width, a->height, 0, &ox, &oy, &q, 0);
                 GlyphQuad gq;
                 // stb's quads grow downwards from the baseline; the screen grows up.
                 gq.p0 = {x + q.x0 * k, baseline - q.y1 * k};

@@ -54,7 +54,14 @@ private:
         float ascent = 0, descent = 0, lineGap = 0;  // font units
     };
 
+    // The atlas of a face at the bake size for `pixelSize`, made empty if new.
     Atlas* AtlasFor(int face, int pixelSize);
+    // Rasterises the codepoints the atlas lacks (each one the font's
+    // character set covers): into free room, or into a larger texture that
+    // takes every glyph again. False when stb cannot start.
+    bool Bake(Atlas& atlas, int face, const std::vector<int>& codepoints);
+    // AtlasFor, with these codepoints baked.
+    Atlas* AtlasWith(int face, int pixelSize, const std::vector<int>& codepoints);
 
     Face faces_[2];  // regular, bold
     std::map<std::pair<int, int>, std::unique_ptr<Atlas>> atlases_;

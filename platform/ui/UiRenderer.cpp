@@ -73,6 +73,8 @@ UiRenderer::~UiRenderer() {
     font_.reset();
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
     glDeleteTextures(1, &white_);
+    if (layerFbo_) glDeleteFramebuffers(1, &layerFbo_);
+    if (layerTexture_) glDeleteTextures(1, &layerTexture_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -164,6 +166,22 @@ void UiRenderer::DropUnusedTextures() {
 }
 
 void UiRenderer::Submit(const Vertex* v, size_t count) {
+    if (marking_ && count > 0) {
+        float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+        for (size_t i = 1; i < count; ++i) {
+            x0 = std::min(x0, v[i].x);
+            y0 = std::min(y0, v[i].y);
+            x1 = std::max(x1, v[i].x);
+            y1 = std::max(y1, v[i].y);
+        }
+        if (clipped_) {
+            x0 = std::max(x0, clip_[0]);
+            y0 = std::max(y0, clip_[1]);
+            x1 = std::min(x1, clip_[2]);
+            y1 = std::min(y1, clip_[3]);
+        }
+        tiles_.Mark(x0, y0, x1, y1);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), v, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }
@@ -284,43 +302,129 @@ bool UiRenderer::Prepare(Engine::World& world, int fbWidth, int fbHeight) {
     return changed;
 }
 
-void UiRenderer::Draw(int fbWidth, int fbHeight) {
-    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return;
-    DropUnusedTextures();
-    const std::vector<Engine::UiDrawItem>& items = items_;
-    if (items.empty()) return;
+bool UiRenderer::EnsureLayer(int width, int height) {
+    if (layerFailed_) return false;
+    if (layerFbo_ && layerWidth_ == width && layerHeight_ == height) return true;
+    if (!layerTexture_) glGenTextures(1, &layerTexture_);
+    if (!layerFbo_) glGenFramebuffers(1, &layerFbo_);
+    glBindTexture(GL_TEXTURE_2D, layerTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layerFbo_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_, 0);
+    const bool ok = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    layerHolds_ = false;
+    if (!ok) {
+        // Drawn straight into the window every frame instead, as before layers.
+        Engine::Log::Warning("The interface layer cannot be made; the interface is drawn every frame");
+        glDeleteFramebuffers(1, &layerFbo_);
+        glDeleteTextures(1, &layerTexture_);
+        layerFbo_ = layerTexture_ = 0;
+        layerFailed_ = true;
+        return false;
+    }
+    layerWidth_ = width;
+    layerHeight_ = height;
+    return true;
+}
 
-    StateGuard guard;
-    glViewport(0, 0, fbWidth, fbHeight);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glActiveTexture(GL_TEXTURE0);
-    glUniform1i(uTex_, 0);
+void UiRenderer::DrawItems(int fbWidth, int fbHeight) {
     glUniform2f(uScreen_, static_cast<float>(fbWidth), static_cast<float>(fbHeight));
-
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     bool scissorOn = false;
-    for (const auto& item : items) {
+    for (const auto& item : items_) {
         if (item.clip) {
             if (!scissorOn) glEnable(GL_SCISSOR_TEST);
             scissorOn = true;
             auto x0 = static_cast<GLint>(std::floor(item.clip->min.x)), y0 = static_cast<GLint>(std::floor(item.clip->min.y));
             auto x1 = static_cast<GLint>(std::ceil(item.clip->max.x)), y1 = static_cast<GLint>(std::ceil(item.clip->max.y));
             glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            clip_[0] = float(x0);
+            clip_[1] = float(y0);
+            clip_[2] = float(x1);
+            clip_[3] = float(y1);
         } else if (scissorOn) {
             glDisable(GL_SCISSOR_TEST);
             scissorOn = false;
         }
+        clipped_ = scissorOn;
         if (item.kind == Engine::UiDrawItem::Kind::Text)
             DrawText(item);
         else
             DrawImage(item);
     }
+    if (scissorOn) glDisable(GL_SCISSOR_TEST);
+    clipped_ = false;
+    ++redraws_;
+}
+
+void UiRenderer::ShowLayer() {
+    std::vector<Vertex>& verts = glyphVerts_;
+    verts.clear();
+    for (const UiLayerTiles::Span& span : tiles_.Spans()) {
+        const float x0 = float(span.x0), y0 = float(span.y0), x1 = float(span.x1), y1 = float(span.y1);
+        const Vertex a{x0, y0, 0, 0, 0, 0, 1, 1, 1, 1}, b{x1, y0, 0, 0, 0, 0, 1, 1, 1, 1};
+        const Vertex c{x1, y1, 0, 0, 0, 0, 1, 1, 1, 1}, d{x0, y1, 0, 0, 0, 0, 1, 1, 1, 1};
+        verts.insert(verts.end(), {a, b, c, a, c, d});
+    }
+    if (verts.empty()) return;
+    glUniform2f(uScreen_, static_cast<float>(layerWidth_), static_cast<float>(layerHeight_));
+    glUniform1i(uMode_, UiShaders::Layer);
+    // The layer's colour is already weighted by its cover.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, layerTexture_);
+    Submit(verts.data(), verts.size());
+}
+
+void UiRenderer::Draw(int fbWidth, int fbHeight) {
+    if (!program_ || fbWidth <= 0 || fbHeight <= 0) return;
+    DropUnusedTextures();
+    if (items_.empty()) return;
+
+    StateGuard guard;
+    GLint window = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    glViewport(0, 0, fbWidth, fbHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(uTex_, 0);
+
+    if (!EnsureLayer(fbWidth, fbHeight)) {
+        DrawItems(fbWidth, fbHeight);
+        glBindVertexArray(0);
+        return;
+    }
+    if (!layerHolds_ || layerSignature_ != signature_) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layerFbo_);
+        GLfloat clear[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+        tiles_.Reset(fbWidth, fbHeight);
+        marking_ = true;
+        DrawItems(fbWidth, fbHeight);
+        marking_ = false;
+        layerSignature_ = signature_;
+        layerHolds_ = true;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(window));
+    }
+    ShowLayer();
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
 }
 

@@ -3,6 +3,11 @@
 // shapes, fills, pictures, labels and the outline of the selected widget.
 // The window's host calls Init once (with a current OpenGL 3.3 core context)
 // and Draw after the 3D pass each frame.
+//
+// The interface is drawn into a kept layer of the window's size and laid over
+// the 3D picture from there: while its draw list stays the same (a title
+// screen over a moving scene) no shape or glyph is drawn again, and laying the
+// layer over costs one read of the pixels it covers.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +16,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDrawList.h"
+#include "platform/ui/UiLayerTiles.h"
 
 namespace Engine {
 class World;
@@ -41,6 +47,9 @@ public:
     void Draw(int framebufferWidth, int framebufferHeight);
 
     const std::string& lastError() const { return error_; }
+    // How many times the interface was drawn afresh (into its layer, or
+    // straight into the window where no layer could be made).
+    long redraws() const { return redraws_; }
     bool ready() const { return program_ != 0; }
 
 private:
@@ -50,6 +59,9 @@ private:
     void Submit(const Vertex* v, size_t count);
     unsigned TextureFor(const Engine::SpritePtr& sprite);
     void DropUnusedTextures();
+    bool EnsureLayer(int width, int height);
+    void DrawItems(int fbWidth, int fbHeight);
+    void ShowLayer();
 
     // Owns the GL program; program_ is its id once built, 0 before.
     std::unique_ptr<ShaderProgram> shader_;
@@ -65,6 +77,16 @@ private:
     std::vector<Vertex> glyphVerts_;
     std::vector<Engine::UiDrawItem> items_;  // what Prepare laid out
     uint64_t signature_ = 0;
+    // The kept layer: premultiplied colour, cleared to nothing, holding the
+    // items of layerSignature_; tiles_ says where anything was drawn.
+    unsigned layerFbo_ = 0, layerTexture_ = 0;
+    int layerWidth_ = 0, layerHeight_ = 0;
+    bool layerFailed_ = false, layerHolds_ = false;
+    uint64_t layerSignature_ = 0;
+    UiLayerTiles tiles_;
+    bool marking_ = false, clipped_ = false;
+    float clip_[4] = {0.f, 0.f, 0.f, 0.f};
+    long redraws_ = 0;
     std::string error_;
 };
 

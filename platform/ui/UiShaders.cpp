@@ -23,7 +23,7 @@ const char* const kFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec2 vUV;
 in vec4 vColor;
-uniform int uMode;        // 0 shape, 1 picture in a shape, 2 glyphs
+uniform int uMode;        // 0 shape, 1 picture in a shape, 2 glyphs, 3 the kept layer
 uniform int uShape;       // 0 rectangle, 1 rounded, 2 circle, 3 star
 uniform vec2 uHalf;       // half the shape's size in pixels
 uniform float uRadius;    // rounded corners, pixels
@@ -94,6 +94,11 @@ float fillMask(vec2 p) {
 }
 
 void main() {
+    if (uMode == 3) {
+        // The layer is the window's size: one texel per pixel, unfiltered.
+        fragColor = texelFetch(uTex, ivec2(gl_FragCoord.xy), 0);
+        return;
+    }
     if (uMode == 2) {
         float a = texture(uTex, vUV).r;
         fragColor = vec4(vColor.rgb, vColor.a * a);

@@ -7,6 +7,7 @@ extern const char* const kVertex;
 extern const char* const kFragment;
 
 // Values of the uMode uniform.
-enum Mode { Shape = 0, Picture = 1, Glyphs = 2 };
+// Layer lays the kept interface layer (premultiplied) over the window.
+enum Mode { Shape = 0, Picture = 1, Glyphs = 2, Layer = 3 };
 
 }  // namespace Platform::UiShaders

@@ -84,6 +84,18 @@ bool GameHost::Open(const WindowConfig& config, std::string& error) {
     return true;
 }
 
+// The page runs on one thread: the two halves of opening run back to back.
+void GameHost::BeginOpen(const WindowConfig& config) {
+    if (finished_ || prepared_) return;
+    prepared_ = Open(config, prepareError_);
+}
+
+bool GameHost::FinishOpen(std::string& error) {
+    if (!prepared_) error = prepareError_;
+    finished_ = true;
+    return prepared_;
+}
+
 bool GameHost::IsSoftwareRenderer() {
     char* name = UnmaskedRendererName();
     const bool software = name && IsSoftwareRendererName(name);

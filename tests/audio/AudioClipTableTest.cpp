@@ -47,6 +47,16 @@ TEST_F(AudioClipTableTest, AClipKeptForTheRunIsMadeOnceOnFirstUse) {
     EXPECT_TRUE(Held("fx"));
 }
 
+TEST_F(AudioClipTableTest, AMakerRegisteredAgainKeepsTheClipItMadeWhileHeld) {
+    Maker("title", AudioClips::Keep::WhileInUse);
+    AudioClipPtr playing = AudioClips::Find("title");
+    ASSERT_TRUE(playing);
+    // The same recipes registered again, as each scene's sound objects do.
+    Maker("title", AudioClips::Keep::WhileInUse);
+    EXPECT_EQ(AudioClips::Find("title"), playing);
+    EXPECT_EQ(made["title"], 1);
+}
+
 TEST_F(AudioClipTableTest, AClipKeptWhileInUseIsSharedWhileHeldAndLetGoAfter) {
     Maker("title", AudioClips::Keep::WhileInUse);
     Maker("level", AudioClips::Keep::WhileInUse);

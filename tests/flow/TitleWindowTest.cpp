@@ -98,3 +98,32 @@ TEST_F(TitleWindow, ReturnPlaysTheSavedLevel) {
     ASSERT_TRUE(record);
     EXPECT_EQ(*record, saved) << "entering the level stored the same progress";
 }
+
+namespace {
+
+// The interface redraws a --frame-stats run reports: the title over its
+// moving diorama, with the given extra arguments.
+long TitleRedraws(const fs::path& dir, const std::string& extra) {
+    WindowRun::Outcome r = Game("--data-dir '" + dir.string() + "' --frame-time 0.05 --seed 3 --frame-stats 40 " + extra);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const size_t open = r.output.find('{');
+    if (open == std::string::npos) {
+        ADD_FAILURE() << r.output;
+        return -1;
+    }
+    const auto j = nlohmann::json::parse(r.output.substr(open, r.output.rfind('}') - open + 1), nullptr, false);
+    if (!j.is_object() || !j.contains("interfaceRedraws")) {
+        ADD_FAILURE() << r.output;
+        return -1;
+    }
+    return j["interfaceRedraws"].get<long>();
+}
+
+}  // namespace
+
+TEST_F(TitleWindow, InterfaceIsDrawnAgainOnlyWhenItChanges) {
+    // The diorama behind it moves every frame; the buttons and words do not.
+    EXPECT_EQ(TitleRedraws(dir / "still", ""), 0);
+    // Down moves the selection from play to the levels: that is drawn.
+    EXPECT_GE(TitleRedraws(dir / "moved", "--press Down@0.5"), 1);
+}

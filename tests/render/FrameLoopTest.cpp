@@ -2,6 +2,10 @@
 // whether the swap really waits for the display.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "platform/host/FramePacer.h"
 #include "platform/host/FrameStats.h"
 
@@ -42,6 +46,50 @@ TEST(FramePacer, ASwapThatReturnsAtOnceIsNotVsync) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Platform::FramePacer::SwapWaits(c.frames, c.seconds, 60.0), c.waits) << c.frames << " in " << c.seconds;
+}
+
+// A quiet screen (a menu at a low rate) waits for its next frame, but input
+// cuts the wait short, though never below the full rate's period.
+TEST(FramePacer, InputCutsAQuietWaitShort) {
+    using Clock = Platform::FramePacer::Clock;
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        double fps;
+        bool input;
+        bool waiterAsked;
+    };
+    const Case cases[] = {
+        {"quiet rate, a key comes", 5.0, true, true},
+        {"quiet rate, nothing comes", 5.0, false, true},
+        {"full rate: paced as ever", 60.0, true, false},
+    };
+    for (const Case& c : cases) {
+        const Clock::time_point made = Clock::now();
+        Platform::FramePacer pacer(false, 60.0);
+        pacer.SetTargetFps(c.fps);
+        std::vector<Clock::time_point> asked;
+        pacer.SetWaiter([&](Clock::time_point due) {
+            asked.push_back(due);
+            if (!c.input) std::this_thread::sleep_until(due);
+            return c.input;
+        });
+        pacer.FramePresented(true);
+        const Clock::time_point back = Clock::now();
+        EXPECT_EQ(asked.size(), c.waiterAsked ? 1u : 0u) << c.name;
+        // The full rate's period is always waited out.
+        EXPECT_GE(back - made, milliseconds(16)) << c.name;
+        if (!asked.empty()) {
+            // Asked to wait for the whole quiet period...
+            EXPECT_GE(asked[0] - made, milliseconds(190)) << c.name;
+            // ...and back before it ended only when input came.
+            if (c.input) {
+                EXPECT_LT(back, asked[0]) << c.name;
+            } else {
+                EXPECT_GE(back, asked[0]) << c.name;
+            }
+        }
+    }
 }
 
 TEST(FrameStats, ReportCarriesTheAskedFigures) {

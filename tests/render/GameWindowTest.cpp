@@ -176,6 +176,44 @@ TEST_F(GameWindow, FrameStatsReportsTheFramesItPlayed) {
     EXPECT_LT(fragments, 4.0 * 320 * 240);
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The loop the first scene plays is made while the window opens; the scene
+// must find it made, not make it a second time.
+TEST_F(GameWindow, TheOpeningMusicIsMadeOnce) {
+    NeedDisplay();
+    const std::vector<std::vector<std::string>> starts = {{}, {"--level", "3"}};
+    for (const auto& start : starts) {
+        std::vector<std::string> args = start;
+        for (const char* a : {"--frame-stats", "5", "--width", "320", "--height", "240"}) args.push_back(a);
+        args.push_back("--data-dir");
+        args.push_back(dir.path().string());
+        SCOPED_TRACE(start.empty() ? "title" : "level 3");
+        RunResult r = RunGame(args, true);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(Count(r.output, "Made the music \""), 1u) << r.output;
+    }
+}
+
+// Where a display exists the window is being prepared, out of sight, while
+// the level and scene asked for are checked: a wrong one still ends the run
+// with its reason, and the half-opened window is put away cleanly.
+TEST_F(GameWindow, AWrongLevelOrSceneEndsTheRunWhileTheWindowOpens) {
+    NeedDisplay();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--level", "9999"}, {"--scene", "NoSuchScene"}, {"--open-panel", "nothing"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        RunResult r = RunGame(args, true);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find("ashgrove: there is no"), std::string::npos) << r.output;
+    }
+}
+
 TEST_F(GameWindow, ArgumentsAreCheckedBeforeAWindowOpens) {
     // None of these needs a display: the binary must refuse them first.
     struct Case {
