@@ -2,6 +2,7 @@
 
 #include "engine/ui/TextLines.h"
 #include "platform/ui/GlyphCells.h"
+#include "platform/render/TextureSampling.h"
 
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
@@ -202,10 +203,7 @@ bool UiFont::Bake(Atlas& atlas, int face, const std::vector<int>& codepoints) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        SetClampedSampling(GL_LINEAR, GL_LINEAR);
     }
 
     // Each glyph drawn into a cleared buffer of its cell's size, then copied

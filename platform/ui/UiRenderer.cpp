@@ -16,6 +16,7 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiShaders.h"
+#include "platform/render/TextureSampling.h"
 
 namespace Platform {
 
@@ -146,10 +147,7 @@ unsigned UiRenderer::TextureFor(const Engine::SpritePtr& sprite) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width, sprite->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetClampedSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     textures_[sprite->id] = {t, sprite};
     return t;
 }
@@ -309,10 +307,7 @@ bool UiRenderer::EnsureLayer(int width, int height) {
     if (!layerFbo_) glGenFramebuffers(1, &layerFbo_);
     glBindTexture(GL_TEXTURE_2D, layerTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetClampedSampling(GL_NEAREST, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
