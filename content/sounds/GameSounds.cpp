@@ -133,21 +133,22 @@ const GameSounds& Sounds() {
     return sounds;
 }
 
+namespace {
+template <size_t N>
+std::vector<std::string_view> NamesOf(const NamedRecipe (&recipes)[N]) {
+    std::vector<std::string_view> out;
+    for (const NamedRecipe& r : recipes) out.push_back(r.name);
+    return out;
+}
+}  // namespace
+
 const std::vector<std::string_view>& MusicNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> out;
-        for (const NamedRecipe& m : kMusic) out.push_back(m.name);
-        return out;
-    }();
+    static const std::vector<std::string_view> names = NamesOf(kMusic);
     return names;
 }
 
 const std::vector<std::string_view>& EffectNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> out;
-        for (const NamedRecipe& e : kEffects) out.push_back(e.name);
-        return out;
-    }();
+    static const std::vector<std::string_view> names = NamesOf(kEffects);
     return names;
 }
 
